@@ -1,0 +1,38 @@
+#include "data/lib/rules/errands.h"
+
+namespace kalira {
+
+void sendHeroine(const StepList& steps) { MAP->player->interpreter.registerScript(steps); }
+
+StepList walkUpTo(const Object& target) {
+  return {walkTo(SELF, target->activation_map_position), untilStill(SELF)};
+}
+
+StepList walkUpToUnlessThere(const Object& target) {
+  return {
+      [spot = target->activation_map_position] {
+        if (self()->map_position != spot) self()->moveToPosition(spot);
+      },
+      untilStill(SELF),
+  };
+}
+
+StepList release(const Object& target) {
+  return [target] {
+    if (target) target->releaseActivationLock();
+  };
+}
+
+StepList turnAndRelease(const Object& target) {
+  return [target] {
+    if (!target) return;
+    self()->turnToward(target);
+    target->releaseActivationLock();
+  };
+}
+
+StepList shakeHead() {
+  return [] { self()->startFrameAnimation(MAP->fail_frame_animation_name); };
+}
+
+}  // namespace kalira

@@ -1,0 +1,23 @@
+// The steps with which a task's activation unit sends the heroine somewhere.
+#pragma once
+
+#include "data/lib/staging/words.h"
+
+namespace kalira {
+
+// Queues the list behind what she already has to do. In it she is SELF.
+void sendHeroine(const StepList& steps);
+
+// To the object's activation position as it is at the click; holds until she is there.
+StepList walkUpTo(const Object& target);
+// The same, without a walk when she is there already.
+StepList walkUpToUnlessThere(const Object& target);
+
+// These two pass over an object that has left the map.
+StepList release(const Object& target);
+StepList turnAndRelease(const Object& target);
+
+// The map's fail animation. It does not hold.
+StepList shakeHead();
+
+}  // namespace kalira

@@ -1,0 +1,126 @@
+#include "data/lib/staging/cutscene.h"
+
+namespace kalira {
+namespace {
+
+constexpr double MUSIC_FADE_TIME = 1.5;
+
+StepList prop(Name group, Name sheet, const Prop& row) {
+  const PropRecord record{String(group), String(row.item), String(row.id), String(sheet)};
+  return [record, at = row.at, offset_z = row.offset_z, angle = row.angle, mirrored = row.mirrored,
+          hidden = row.hidden] {
+    const Object made = createPropItem(PropRecord(record), at.x, at.y);
+    made->offset_z = offset_z;
+    made->angle = angle;
+    made->scale_x = mirrored ? -1 : 1;
+    made->visible = !hidden;
+  };
+}
+
+}  // namespace
+
+StepList say(const Who& speaker, Name key, std::optional<int> dy) {
+  return
+      [speaker, text = String(key), dy] { tabora::actions::showMessage(speaker.get(), text, dy); };
+}
+
+StepList Dialogue::operator()(const Who& speaker, Name key_ending, std::optional<int> dy) const {
+  return say(speaker, concat(prefix_, key_ending), dy);
+}
+
+StepList Dialogue::caption(Name key_ending) const {
+  return [key = concat(prefix_, key_ending)] { tabora::actions::showMessage({}, key); };
+}
+
+StepList enter(Role& role, Name data_object, Name id, Spot spot) {
+  return [global = &role, data = String(data_object), name = String(id), spot] {
+    const Position2 at = spot.positionFor(*global);
+    *global = createCharacter(data, name, at.x, at.y);
+  };
+}
+
+StepList enterHidden(Role& role, Name data_object, Name id, Spot spot) {
+  return {enter(role, data_object, id, spot), hide(role)};
+}
+
+StepList enterSeated(Role& role, Name data_object, Name id, Spot seat) {
+  return {enter(role, data_object, id, seat), shadowOff(role)};
+}
+
+StepList walkThenPose(const Who& who, const Route& route, Name pose_name, Name expression,
+                      double delay) {
+  return [who, route, body = String(pose_name), look = String(expression), delay] {
+    movePathThenSetPose(
+        who.get(), [route] { return pathFor(self(), route); }, body, look, delay);
+  };
+}
+
+StepList poseLoop(const Who& who, const PoseList& poses, PoseInterval interval) {
+  return [who, poses, interval] { randomizePoseAndExpression(who.get(), poses, interval); };
+}
+
+PoseList partyPoses(Name chatting, Name listening, Name drinking) {
+  return {
+      {String(chatting), "happy", "neutral"},
+      {String(listening), "happy", "neutral"},
+      {String(drinking), "neutral"},
+  };
+}
+
+StepList tableau(Role& slot, Name image, Name id, Spot spot, const Who& first, const Who& second) {
+  return {
+      [global = &slot, name = String(image), slot_id = String(id), spot, first] {
+        const Position2 at = spot.positionFor(first.get());
+        *global = createSpecial(name, slot_id, at.x, at.y);
+      },
+      hide(first),
+      hide(second),
+  };
+}
+
+StepList endTableau(const Who& slot, const Who& first, const Who& second) {
+  return {hide(slot), show(first), show(second)};
+}
+
+StepList props(Name group, std::initializer_list<Prop> table) { return props(group, group, table); }
+
+StepList props(Name group, Name sheet, std::initializer_list<Prop> table) {
+  StepList steps;
+  for (const Prop& row : table) steps += prop(group, sheet, row);
+  return steps;
+}
+
+StepList ring(const Who& phone) {
+  return [phone] { phoneRinging(phone.get()); };
+}
+
+StepList showLayer(Name layer) {
+  return [name = String(layer)] { MAP->getMapLayer(name)->visible = true; };
+}
+
+StepList hideLayer(Name layer) {
+  return [name = String(layer)] { MAP->getMapLayer(name)->visible = false; };
+}
+
+StepList byDay() { return {hideLayer("background_night"), showLayer("background")}; }
+
+StepList byNight() { return {showLayer("background_night"), hideLayer("background")}; }
+
+StepList fadeMusic() {
+  return [] { vistal::sceneManager().stopPlaylists(MUSIC_FADE_TIME); };
+}
+
+StepList sting(Name bumper) { return {fadeMusic(), sound(bumper)}; }
+
+StepList switchMap(Name area) {
+  return [name = String(area)] { gameState().prepareMap(name); };
+}
+
+StepList switchMap(Name area, Name playlist) {
+  return [name = String(area), music = String(playlist)] {
+    handOffPlaylist(music);
+    gameState().prepareMap(name);
+  };
+}
+
+}  // namespace kalira

@@ -1,0 +1,82 @@
+// The words that only cutscenes need, beside those of words.h.
+#pragma once
+
+#include "data/lib/load/playlists.h"
+#include "data/lib/staging/words.h"
+#include "data/lib/util/global_functions.h"
+
+namespace kalira {
+
+// Lines. Each holds until the player closes it; `dy` lowers the bubble.
+
+inline constexpr int SEATED = 40;
+
+StepList say(const Who& speaker, Name key, std::optional<int> dy = {});
+
+// The lines of one scene, whose keys begin alike.
+class Dialogue {
+ public:
+  explicit constexpr Dialogue(Name key_prefix) : prefix_(key_prefix) {}
+
+  StepList operator()(const Who& speaker, Name key_ending, std::optional<int> dy = {}) const;
+  // Narration.
+  StepList caption(Name key_ending) const;
+
+ private:
+  Name prefix_;
+};
+
+// The cast.
+
+StepList enter(Role& role, Name data_object, Name id, Spot spot = DEFAULT_POSITION);
+StepList enterHidden(Role& role, Name data_object, Name id, Spot spot = DEFAULT_POSITION);
+// Without a shadow.
+StepList enterSeated(Role& role, Name data_object, Name id, Spot seat);
+
+StepList walkThenPose(const Who& who, const Route& route, Name pose_name, Name expression,
+                      double delay = 0);
+// Drops his lists, even the one that this step is in.
+StepList poseLoop(const Who& who, const PoseList& poses, PoseInterval interval = {});
+// The pose list of a party guest: two ways of chatting, happily or not, and one of drinking.
+PoseList partyPoses(Name chatting, Name listening, Name drinking);
+
+// A picture that stands in for two characters, who are hidden until it ends.
+StepList tableau(Role& slot, Name image, Name id, Spot spot, const Who& first, const Who& second);
+StepList endTableau(const Who& slot, const Who& first, const Who& second);
+
+// Props.
+
+struct Prop {
+  Name id;
+  Name item;
+  Position2 at;
+  int offset_z = 84;
+  double angle = 0;
+  bool mirrored = false;
+  bool hidden = false;
+};
+
+// Their images are "<group>.<group>/<item>", or "<group>.<sheet>/<item>".
+StepList props(Name group, std::initializer_list<Prop> table);
+StepList props(Name group, Name sheet, std::initializer_list<Prop> table);
+// One ring, which lasts 1.7 s; it does not hold.
+StepList ring(const Who& phone);
+
+// The time of day.
+
+StepList showLayer(Name layer);
+StepList hideLayer(Name layer);
+// For the maps that have a "background" and a "background_night".
+StepList byDay();
+StepList byNight();
+
+// Music and maps.
+
+// Fades the music out, and with it plays a bumper.
+StepList fadeMusic();
+StepList sting(Name bumper);
+// The last step of a start, and the first of a finish. With a playlist it hands the music over.
+StepList switchMap(Name area);
+StepList switchMap(Name area, Name playlist);
+
+}  // namespace kalira

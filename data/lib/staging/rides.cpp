@@ -1,0 +1,31 @@
+#include "data/lib/staging/rides.h"
+
+namespace kalira {
+
+StepList rideUp(const Who& rider, const StepList& on_arrival) {
+  return {cutTrack(rider), unitTrack(rider, "scripts/elevator_up"), track(rider, on_arrival)};
+}
+
+StepList rideDown(const Who& rider) {
+  return {cutTrack(rider), unitTrack(rider, "scripts/elevator_down")};
+}
+
+StepList rideUpTogether(std::initializer_list<Who> riders) {
+  StepList steps = [all = std::vector<Who>(riders)] {
+    String group;
+    for (const Who& rider : all) group += (group.empty() ? "" : ",") + rider->id;
+    for (const Who& rider : all) rider->variable<String>(ELEVATOR_GROUP) = group;
+  };
+  for (const Who& rider : riders) steps += rideUp(rider);
+  return steps;
+}
+
+StepList untilOutOfElevator(const Who& rider) {
+  return [rider] { waitWhile(rider->getVariable<Bool>(ELEVATOR_LOCK)->value); };
+}
+
+StepList untilArrived(const Who& rider) {
+  return {untilOutOfElevator(rider), untilIdle(rider), untilStill(rider)};
+}
+
+}  // namespace kalira

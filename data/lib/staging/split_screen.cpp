@@ -1,0 +1,57 @@
+#include "data/lib/staging/split_screen.h"
+
+namespace kalira {
+namespace {
+
+constexpr double HOME_WIDTH = 1820;
+constexpr double MAP_SHIFT = 350;
+
+// In is the first quarter of a sine, out the second.
+void slideHome(const SplitScreen& call, double start, double delay) {
+  const double away = static_cast<int>(call.side) * HOME_WIDTH;
+  MAP->getMapLayer(call.home_layer)
+      ->animateX({.offset = away,
+                  .amplitude = -away,
+                  .speed = 0.7,
+                  .function = Sine,
+                  .start = start,
+                  .length = 0.25,
+                  .delay = delay});
+}
+
+// Half a sine, from trough to crest: slow at both ends.
+void shiftMap(const SplitScreen& call, double pixels) {
+  for (const String& name : call.map_layers) {
+    const Layer layer = MAP->getMapLayer(name);
+    layer->animateX({.offset = layer->x + pixels / 2,
+                     .amplitude = pixels / 2,
+                     .speed = 1,
+                     .function = Sine,
+                     .start = 0.75,
+                     .length = 0.5});
+  }
+}
+
+}  // namespace
+
+StepList SplitScreen::slideHomeIn() const {
+  return [call = *this] {
+    const Layer home = MAP->getMapLayer(call.home_layer);
+    home->visible = true;
+    home->x = static_cast<int>(call.side) * HOME_WIDTH;
+    slideHome(call, 0, 0);
+  };
+}
+
+StepList SplitScreen::pushMapAside() const {
+  return [call = *this] { shiftMap(call, -static_cast<int>(call.side) * MAP_SHIFT); };
+}
+
+StepList SplitScreen::slideBack() const {
+  return [call = *this] {
+    slideHome(call, 0.25, 0.25);
+    shiftMap(call, static_cast<int>(call.side) * MAP_SHIFT);
+  };
+}
+
+}  // namespace kalira

@@ -1,0 +1,70 @@
+// Extra level 2: guests pay only when two or more are checked out at once. Reach the pass mark
+// before time runs out.
+#include "data/lib/rules/guests.h"
+#include "data/lib/rules/score_goal.h"
+#include "data/maps/carlos_restaurant/levels.h"
+
+namespace kalira::carlos_restaurant {
+namespace {
+
+constexpr std::size_t SMALLEST_PAYING_BATCH = 2;
+
+String unitOfThisLevel(Name unit) { return qbind::dir::joinPaths({gameState().level_name, unit}); }
+
+void prepare() {
+  stockStations();
+  hideAll({"mussel"});
+  showAll({"ice_cream"});
+  if (!gameState().isLevelStarted()) return;
+
+  tasks::setupGui();
+  hireCarlos();
+  hooks()._onSceneUpdateLogic = [] {
+    cleaners::update();
+    if (tasks::isOpen()) judgeScore({.when = When::AfterTimeLimit, .below = Below::FailTask});
+  };
+}
+
+void init() {
+  if (!gameState().isLevelStarted()) return;
+
+  if (MAP->checkout) MAP->checkout->activation_script = unitOfThisLevel("custom_checkout_activate");
+  dressForFiesta();
+}
+
+void checkOut() {
+  const auto& checkout = MAP->checkout;
+  self()->turnToward(checkout);
+  const std::vector<Customer> batch = checkout->customer_single_queue->processable_customers();
+  if (batch.size() < SMALLEST_PAYING_BATCH) {
+    for (const Customer& guest : batch) stripPay(guest);
+  }
+  if (!checkout->customer_single_queue->tryProcessCustomers(checkout)) {
+    return self()->startFrameAnimation(MAP->fail_frame_animation_name);
+  }
+  self()->startFrameAnimation(MAP->work_frame_animation_name);
+  playSound(tabora::Checkout::checkout_sound_name);
+  startWaiting(checkout->serve_time);
+}
+
+StepList checkoutSteps() {
+  return {walkUpTo(MAP->checkout), checkOut, pauseFor(1), stopAnimation(SELF),
+          release(MAP->checkout)};
+}
+
+void goToCheckout() {
+  PLAYER->interpreter.loadScript(unitOfThisLevel("custom_checkout_player_script"));
+}
+
+}  // namespace
+
+Units extra2() {
+  return {
+      {"carlos_restaurant_x2/default", prepare},
+      {"carlos_restaurant_x2/init", init},
+      {"carlos_restaurant_x2/custom_checkout_activate", goToCheckout},
+      {"carlos_restaurant_x2/custom_checkout_player_script", checkoutSteps},
+  };
+}
+
+}  // namespace kalira::carlos_restaurant

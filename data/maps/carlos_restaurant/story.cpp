@@ -1,0 +1,63 @@
+#include "data/maps/carlos_restaurant/story.h"
+
+namespace kalira::carlos_restaurant {
+
+StepList enterPartyGuests(PoseInterval interval) {
+  const PoseList seated_right =
+      partyPoses("seated_pose1_R", "seated_pose2_R", "seated_drinking_champagne_pose_R");
+  const PoseList seated_left =
+      partyPoses("seated_pose1_L", "seated_pose2_L", "seated_drinking_champagne_pose_L");
+  return {
+      enterSeated(MAN2, "Man2", "man2", {1325, 455}),
+      enterSeated(MAN3, "Man3", "man3", {1450, 455}),
+      enterSeated(TEEN1, "Teen1", "teen1", {380, 785}),
+      enterSeated(TEEN2, "Teen2", "teen2", {515, 785}),
+      enter(WOMAN2, "Woman2", "woman2", {1050, 650}),
+      enter(WOMAN3, "Woman3", "woman3", {1200, 645}),
+
+      poseLoop(MAN2, seated_right, interval),
+      poseLoop(MAN3, seated_left, interval),
+      poseLoop(TEEN1, partyPoses("seated_pose1", "seated_pose2", "seated_drinking_R_pose"),
+               interval),
+      poseLoop(TEEN2, partyPoses("seated_pose1_L", "seated_pose2_L", "seated_drinking_L_pose"),
+               interval),
+      poseLoop(WOMAN2, partyPoses("pose1_R", "pose2_R", "drinking_champagne_pose_R"), interval),
+      poseLoop(WOMAN3, partyPoses("pose1_L", "pose2_L", "drinking_champagne_pose_L"), interval),
+  };
+}
+
+StepList enterLawyer1() {
+  return {enter(LAWYER1, "Man3", "lawyer1", {322, 866}), animate(LAWYER1, "Man3FranticTypingR")};
+}
+
+StepList enterLawyer2() {
+  return {enter(LAWYER2, "Woman0", "lawyer2", {1376, 556}),
+          animate(LAWYER2, "Woman0FranticTypingL")};
+}
+
+StepList enterLawyer3() {
+  return {enter(LAWYER3, "Man2", "lawyer3", {1131, 907}), office::startAnimationLawyer3};
+}
+
+StepList sendCabinDown() {
+  return [] { office::elevatorGoDown(); };
+}
+
+Units story() {
+  return {
+      {"scripts/carlos_loop", carlosLoop},          {"scripts/carlos_loop2", carlosLoop2},
+      {"carlos_restaurant_1/tutorial", tutorial},   {"carlos_restaurant_1/start", day1Start},
+      {"carlos_restaurant_1/finish", day1Finish},   {"carlos_restaurant_2/start", day2Start},
+      {"carlos_restaurant_2/finish", day2Finish},   {"carlos_restaurant_3/start", day3Start},
+      {"carlos_restaurant_3/finish", day3Finish},   {"carlos_restaurant_4/start", day4Start},
+      {"carlos_restaurant_4/finish", day4Finish},   {"carlos_restaurant_5/start", day5Start},
+      {"carlos_restaurant_5/finish", day5Finish},   {"carlos_restaurant_6/start", day6Start},
+      {"carlos_restaurant_6/finish", day6Finish},   {"carlos_restaurant_7/start", day7Start},
+      {"carlos_restaurant_7/finish", day7Finish},   {"carlos_restaurant_8/start", day8Start},
+      {"carlos_restaurant_8/finish", day8Finish},   {"carlos_restaurant_9/start", day9Start},
+      {"carlos_restaurant_9/finish", day9Finish},   {"carlos_restaurant_10/start", day10Start},
+      {"carlos_restaurant_10/finish", day10Finish},
+  };
+}
+
+}  // namespace kalira::carlos_restaurant

@@ -1,0 +1,84 @@
+#include "headless/engine.h"
+
+#include <stdexcept>
+
+namespace headless {
+
+Engine::Engine(const Content& game_content, const osprel::Game& game, Profile& player_profile,
+               Options engine_options, Listener listener)
+    : content(game_content),
+      profile(player_profile),
+      options(std::move(engine_options)),
+      random(options.seed, ""),
+      dispatcher(game),
+      audio(content),
+      screen(content),
+      listener_(std::move(listener)) {
+  if (current_) throw std::logic_error("only one engine can run at a time");
+  current_ = this;
+  scene_manager.time_delta = 1.0 / options.fps;
+  for (const osprel::Unit& unit : game.start_up) dispatcher.run(unit);
+}
+
+Engine::~Engine() { current_ = nullptr; }
+
+void Engine::update() {
+  if (course.phase() == Phase::Over) return;
+  const double seconds = scene_manager.time_delta;
+  ++updates_;
+  state.time = static_cast<double>(++clock_) / options.fps;
+  retired_stages_.clear();
+
+  input.deliver();
+  stage_->moveObjects(seconds);
+  animators.advance(seconds);
+  audio.advance(seconds);
+  tray.advance(seconds);
+  stage_->restaurant.advance(seconds);
+  stage_->removeQueued();
+  stage_->runInterpreters(seconds);
+  course.advance(seconds);
+}
+
+void Engine::emit(const Event& event) const {
+  if (listener_) listener_(event);
+}
+
+void Engine::warnMissing(std::string_view kind, std::string_view name) const {
+  emit(event::Log{false, "There is no " + std::string(kind) + " '" + std::string(name) + "'.",
+                  true});
+}
+
+void Engine::resetFor(const LevelData& level) {
+  tray.clear();
+  state = {};
+  state.level = {level.name, level.time_limit, level.scores};
+  state.level_name = level.name;
+  temp_state = {};
+  screen.emplace(content);
+  input.discard();
+  clock_ = 0;
+  random = Random(options.seed, level.name + "/story");
+}
+
+// A day's chance does not depend on what was played or skipped before it.
+void Engine::resetForPlay(bool afresh) {
+  clock_ = 0;
+  state.time = 0;
+  random = Random(options.seed, state.level_name);
+  if (!afresh) return;
+  state.score = 0;
+  tray.clear();
+}
+
+void Engine::replaceStage(const MapData& map) {
+  if (stage_) {
+    stage_->retire();
+    retired_stages_.push_back(std::move(stage_));
+  }
+  screen->dropButtonActions();
+  stage_ = std::make_unique<Stage>(map);
+  state.map = *stage_;
+}
+
+}  // namespace headless

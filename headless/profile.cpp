@@ -1,0 +1,69 @@
+#include "headless/profile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <nlohmann/json.hpp>
+
+#include "headless/json_reader.h"
+
+namespace headless {
+namespace {
+
+// These give false and leave the reason in errno.
+bool writeAll(int descriptor, std::string_view text) {
+  while (!text.empty()) {
+    const ssize_t written = ::write(descriptor, text.data(), text.size());
+    if (written < 0 && errno != EINTR) return false;
+    if (written > 0) text.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+bool replaceFile(const std::filesystem::path& file, std::string_view text) {
+  std::string temporary = file.string() + ".XXXXXX";
+  const int descriptor = ::mkstemp(temporary.data());
+  if (descriptor < 0) return false;
+  const bool replaced = writeAll(descriptor, text) && ::fsync(descriptor) == 0 &&
+                        std::rename(temporary.c_str(), file.c_str()) == 0;
+  const int reason = errno;
+  ::close(descriptor);
+  if (!replaced) ::unlink(temporary.c_str());
+  errno = reason;
+  return replaced;
+}
+
+// Makes the rename itself outlast a power cut, where the file system can.
+void syncFolderOf(const std::filesystem::path& file) {
+  const auto folder = file.has_parent_path() ? file.parent_path() : ".";
+  const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (descriptor < 0) return;
+  ::fsync(descriptor);
+  ::close(descriptor);
+}
+
+}  // namespace
+
+Profile::Profile(const std::filesystem::path& file) : file_(file) {
+  std::error_code ignored;
+  if (std::filesystem::status(file, ignored).type() == std::filesystem::file_type::not_found) {
+    return;
+  }
+  for (const JsonValue& array : JsonValue::read(file).members()) {
+    arrays[array.key()] = array.texts();
+  }
+}
+
+void Profile::save() {
+  if (file_.empty()) return;
+  if (replaceFile(file_, nlohmann::json(arrays).dump(2) + "\n")) {
+    syncFolderOf(file_);
+  } else {
+    save_error_ = file_.string() + ": the profile cannot be saved: " + std::strerror(errno);
+  }
+}
+
+}  // namespace headless

@@ -1,0 +1,155 @@
+#include "headless/scene/script.h"
+
+#include "headless/engine.h"
+
+namespace headless {
+namespace {
+
+// Only a list that queues itself again without a hold gets this far.
+constexpr int MOST_STEPS_IN_AN_UPDATE = 10'000;
+
+}  // namespace
+
+void Script::queue(osprel::StepList steps, bool loop, Origin origin) {
+  if (owner_ && tracks_.empty()) engine().course.noteWoken(*owner_);
+  tracks_.push_back({std::move(steps), loop, std::move(origin)});
+}
+
+void Script::load(const osprel::Unit& unit, bool loop) {
+  const Origin* loader = engine().dispatcher.origin();
+  const Origin origin{unit.path, loader ? loader->activated : Handle<osprel::MapObject>()};
+  osprel::StepList built;
+  const bool sound = engine().dispatcher.guard(origin, nullptr, [&] {
+    const auto* steps = std::get_if<osprel::Unit::Steps>(&unit.code);
+    if (!steps) osprel::raiseFault("the unit is no step list");
+    built = (*steps)();
+  });
+  if (sound) queue(std::move(built), loop, origin);
+}
+
+void Script::clear() {
+  if (in_step_) dropped_.splice(dropped_.end(), tracks_);
+  tracks_.clear();
+  line_.reset();
+  waiting_time = 0;
+}
+
+void Script::run() {
+  bool pass_began = false;
+  for (int count = 0; !tracks_.empty() && !isHeld();) {
+    Track& track = tracks_.front();
+    if (track.next < track.steps.size()) {
+      pass_began = pass_began || track.next == 0;
+      const bool done = runStep(track, ++count > MOST_STEPS_IN_AN_UPDATE);
+      if (!owner_) engine().course.runWoken();
+      if (!done) return;
+    } else if (track.loop) {
+      track.next = 0;
+      if (pass_began || track.steps.size() == 0) return;
+    } else {
+      tracks_.pop_front();
+      pass_began = false;
+    }
+  }
+}
+
+bool Script::runStep(Track& track, bool runaway) {
+  asked_pause_ = 0;
+  asked_repeat_ = false;
+  step_number_ = track.next + 1;
+  on_last_step_ = step_number_ == track.steps.size();
+
+  in_step_ = true;
+  const bool sound = engine().dispatcher.guard(track.origin, this, [&] {
+    if (runaway) osprel::raiseFault("the list goes on for ever without a hold");
+    track.steps[track.next]();
+  });
+  in_step_ = false;
+
+  const bool was_reset = !dropped_.empty();
+  if (was_reset) dropped_.clear();
+  if (!sound) {
+    if (!was_reset) tracks_.pop_front();
+    line_.reset();
+    return !runaway;
+  }
+  if (asked_pause_ > 0) waiting_time = asked_pause_;
+  if (was_reset) return true;
+  if (!asked_repeat_) ++track.next;
+  return !asked_repeat_;
+}
+
+void Script::skipToLastStep() {
+  if (tracks_.empty()) return;
+  Track& track = tracks_.front();
+  if (track.next < track.steps.size()) track.next = track.steps.size() - 1;
+  line_.reset();
+  waiting_time = 0;
+}
+
+Handle<osprel::MapObject> Script::owner() const {
+  return owner_ ? Handle<osprel::MapObject>(*owner_) : Handle<osprel::MapObject>();
+}
+
+}  // namespace headless
+
+namespace osprel {
+
+using headless::engine;
+using headless::Script;
+
+StepList::StepList() = default;
+StepList::StepList(const StepList&) = default;
+StepList::StepList(StepList&&) noexcept = default;
+StepList& StepList::operator=(const StepList&) = default;
+StepList& StepList::operator=(StepList&&) noexcept = default;
+StepList::~StepList() = default;
+
+StepList::StepList(std::initializer_list<StepList> parts) {
+  for (const StepList& part : parts) *this += part;
+}
+
+StepList& StepList::operator+=(const StepList& more) {
+  for (std::size_t i = 0, count = more.size(); i < count; ++i) steps_.push_back(more.steps_[i]);
+  return *this;
+}
+
+void StepList::append(Step step) {
+  steps_.push_back(std::make_shared<const Step>(std::move(step)));
+}
+
+void Interpreter::registerScript(StepList steps, bool loop) {
+  const headless::Origin* origin = engine().dispatcher.origin();
+  static_cast<Script&>(*this).queue(std::move(steps), loop,
+                                    origin ? *origin : headless::Origin{"the engine", {}});
+}
+
+void Interpreter::loadScript(std::string_view unit, bool loop) {
+  const Unit* found = engine().dispatcher.find(gameState().map->name, unit);
+  if (!found) return engine().warnMissing("step-list unit", unit);
+  static_cast<Script&>(*this).load(*found, loop);
+}
+
+void Interpreter::reset() { static_cast<Script&>(*this).clear(); }
+
+bool Interpreter::running() const { return static_cast<const Script&>(*this).isRunning(); }
+
+Handle<MapObject> actions::self() { return engine().dispatcher.script().owner(); }
+
+void actions::startWaiting(double seconds) { engine().dispatcher.script().askPause(seconds); }
+
+void actions::waitWhile(bool condition) {
+  Script& script = engine().dispatcher.script();
+  if (condition) script.askRepeat();
+}
+
+}  // namespace osprel
+
+void tabora::actions::showMessage(const osprel::Handle<osprel::MapObject>& speaker,
+                                  std::string_view key, std::optional<int> dy) {
+  using headless::engine;
+  headless::event::Line line{std::string(key), std::nullopt, dy};
+  if (speaker) line.speaker = {speaker->id, speaker->pose, speaker->expression};
+  engine().dispatcher.script().askLine(engine().input.open(line));
+  engine().emit(line);
+}

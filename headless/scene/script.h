@@ -1,0 +1,83 @@
+// The interpreter: of a map object, or of the cutscenes.
+#pragma once
+
+#include <list>
+#include <memory>
+#include <string>
+
+#include "engine/steps.h"
+#include "headless/events.h"
+#include "headless/scene/dispatcher.h"
+
+namespace headless {
+
+// Sums of frame times miss a round duration by a hair.
+inline constexpr double TIME_TOLERANCE = 1e-9;
+
+// A line that the player has yet to close. The list that showed it owns it.
+struct OpenLine {
+  event::Line line;
+  bool closed = false;
+};
+
+class Script : public osprel::Interpreter {
+ public:
+  // The cutscene interpreter has no owner.
+  explicit Script(osprel::MapObject* owner) : owner_(owner) {}
+
+  void queue(osprel::StepList steps, bool loop, Origin origin);
+  // Queues a step-list unit.
+  void load(const osprel::Unit& unit, bool loop);
+  void clear();
+
+  // Counts the pause down. True when there are steps to run.
+  bool tick(double seconds) {
+    if (waiting_time > 0) {
+      waiting_time -= seconds;
+      if (waiting_time > TIME_TOLERANCE) return false;
+      waiting_time = 0;
+    }
+    return !tracks_.empty();
+  }
+  // Runs steps up to the next hold.
+  void run();
+  // Drops the hold and every step of the current list but its last.
+  void skipToLastStep();
+
+  bool isRunning() const { return !tracks_.empty(); }
+  bool isOnLastStep() const { return in_step_ && on_last_step_; }
+  // Of the step that runs or ran last, counted from 1.
+  std::size_t stepNumber() const { return step_number_; }
+  // The unit that queued the current list.
+  std::string_view unit() const { return tracks_.empty() ? "" : tracks_.front().origin.unit; }
+  Handle<osprel::MapObject> owner() const;
+
+  // The holds that the running step can ask for.
+  void askPause(double seconds) { asked_pause_ = seconds; }
+  void askRepeat() { asked_repeat_ = true; }
+  void askLine(std::shared_ptr<OpenLine> line) { line_ = std::move(line); }
+
+ private:
+  struct Track {
+    osprel::StepList steps;
+    bool loop = false;
+    Origin origin;
+    std::size_t next = 0;
+  };
+
+  bool isHeld() const { return waiting_time > 0 || (line_ && !line_->closed); }
+  // False when the step is to run again on the next update.
+  bool runStep(Track& track, bool runaway);
+
+  std::list<Track> tracks_;
+  std::list<Track> dropped_;  // reset from within their own step, and kept until it returns
+  osprel::MapObject* owner_;
+  std::shared_ptr<OpenLine> line_;
+  std::size_t step_number_ = 0;
+  double asked_pause_ = 0;
+  bool asked_repeat_ = false;
+  bool in_step_ = false;
+  bool on_last_step_ = false;
+};
+
+}  // namespace headless

@@ -1,0 +1,160 @@
+#include "data/lib/staging/rides.h"
+#include "tests/support/scenes.h"
+
+namespace kalira {
+namespace {
+
+class CarlosScenes : public testing::TestWithParam<DayScenes> {};
+
+TEST_P(CarlosScenes, HaveTheirLinesAndMusic) { expectScenes(GetParam()); }
+
+const DayScenes DAYS[] = {
+    {"carlos_restaurant_1",
+     "kalira@40 kalira emily kalira emily emily emily emily emily kalira kalira emily kalira@40 "
+     "emily@40 kalira@40 emily@40 kalira@40 emily@40",
+     "topsy richard kalira_office kalira_office richard richard topsy richard richard "
+     "kalira_office jennifer jennifer lawyer1@30 kalira_office",
+     "office", "office"},
+    {"carlos_restaurant_2",
+     "carlos@40 kalira@40 carlos@40 kalira@40 carlos@40 carlos@40 kalira@40 kalira@40 kalira@40 "
+     "kalira@40 kalira@40 carlos@40 kalira@40 carlos@-15 carlos@-15",
+     "lawyer1 jennifer jennifer jennifer kalira_office@20 jennifer kalira_office@20 jennifer "
+     "jennifer jennifer jennifer kalira_office@20 jennifer kalira_office@30 jennifer "
+     "kalira_office@30 jennifer",
+     "office", "office_mad_intro"},
+    {"carlos_restaurant_3",
+     "carlos@40 kalira@40 carlos@40 carlos@40 carlos@40 carlos@40 carlos@40 kalira@40 carlos@40 "
+     "kalira@40 carlos@40 kalira",
+     "jennifer jennifer kalira_office@20 jennifer kalira_office@-25 jennifer kalira_office "
+     "kalira_office@-25 jennifer jennifer",
+     "office", "office_question_mark_intro"},
+    {"carlos_restaurant_4",
+     "carlos@40 carlos@40 kalira@40 carlos@40 kalira kalira kalira kalira carlos",
+     "jennifer jennifer kalira_office@20 jennifer kalira_office@20 jennifer kalira_office@20 "
+     "jennifer jennifer jennifer kalira_office@20 jennifer jennifer",
+     "office", "office"},
+    {"carlos_restaurant_5", "kalira@40 carlos carlos@-15 carlos@-15 carlos@-15 kalira@40",
+     "jennifer jennifer@-20 kalira_office kalira_office james james kalira_office jennifer@-100 "
+     "james jennifer@-100 jennifer@-100",
+     "office", "office_question_mark_intro"},
+    {"carlos_restaurant_6",
+     "carlos@40 kalira@40 carlos@40 carlos@40 carlos@40 kalira@40 kalira@40 carlos@40 carlos@40 "
+     "kalira@40 kalira@40",
+     "james kalira_office@40 kalira_office@40 james kalira_office@40 kalira_office@40 "
+     "kalira_office@40 james james james@-30 james@-30 kalira_office@40 kalira_office@40 jennifer",
+     "office", "office"},
+    {"carlos_restaurant_7",
+     "jennifer kalira_office@-40 kalira_office@-40 jennifer jennifer kalira_office@-40 jennifer "
+     "jennifer jennifer",
+     "carlos carlos carlos@40 carlos@40 kalira@40 carlos@40 kalira@40 carlos@40 kalira@40 "
+     "carlos@40 kalira@40 carlos@40",
+     "carlos_restaurant", ""},
+    {"carlos_restaurant_8",
+     "carlos@40 kalira@40 carlos@40 kalira@40 kalira@40 carlos@40 kalira@40 carlos@40 kalira@40",
+     "kalira_office@40 jennifer kalira_office@-120 richard@-60 topsy@-120 jennifer "
+     "kalira_office@-120 jennifer topsy@-120 jennifer jennifer richard@-60 jennifer jennifer",
+     "office", "office"},
+    {"carlos_restaurant_9",
+     "carlos kalira_chef kalira_chef@35 jennifer jennifer carlos@-70 kalira_disguised carlos "
+     "kalira_disguised@-25 carlos kalira_disguised@-115 jennifer@-15 jennifer@-15 richard@25 "
+     "topsy@-30 jennifer@-15 kalira_disguised@-115",
+     "jennifer@-15 kalira_disguised@-145 jennifer@30 jennifer@-15 james@-125 jennifer@-15 "
+     "james@-125 jennifer james@-125 james jennifer james jennifer@-55 jennifer@-55",
+     "carlos_restaurant", ""},
+    {"carlos_restaurant_10",
+     "topsy@-15 richard@30 jennifer jennifer@-50 kalira@-146 kalira@-146 jennifer@-50 jennifer "
+     "topsy@-15 richard@30 carlos@-120 carlos@-120 carlos@-120 topsy@-55 carlos kalira@5",
+     "- carlos@40 carlos@40 carlos@40 carlos@40 kalira@40 carlos@40 carlos@40 carlos@40 carlos@40 "
+     "carlos@40 carlos@-15",
+     "carlos_restaurant", "carlos_restaurant_intrigue_intro"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Episode1, CarlosScenes, testing::ValuesIn(DAYS), levelOf<DayScenes>);
+
+TEST(Tutorial, LeadsThroughEveryGateToADayWithItsTask) {
+  Play play("carlos_restaurant_1", WITH_STORY);
+  ASSERT_TRUE(play.playUntil([&] { return play.phase() == Phase::Tutorial; }));
+  EXPECT_FALSE(gameGui("container_task")->visible || object("mouse"));
+  ASSERT_TRUE(play.playUntil([&] { return play.phase() == Phase::Play; }));
+
+  StringArray clicks;
+  for (const event::Click& click : play.all<event::Click>()) clicks.push_back(click.object);
+  EXPECT_THAT(clicks,
+              ElementsAre("mouse_tutorial", "mouse_tutorial", "mouse_tutorial", "egg_shell",
+                          "potato", "mapitemprocessor_1", "customer_1", "checkout1", "soup_0",
+                          "newspaper_0", "upgradable_2", "checkout1", "upgradable_2", "newspaper_0",
+                          "soup_0", "customer_4", "customer_5", "checkout1"));
+  EXPECT_TRUE(gameGui("container_task")->visible && object("mouse"));
+  EXPECT_EQ(gameState().score, 0);
+}
+
+TEST(Tutorial, FirstGuestGetsTheDishOfThePlayersVariants) {
+  const std::pair<StringArray, Name> cases[] = {
+      {{}, "CR_Egg-Potato-Processed"},
+      {{"CR_Eggs"}, "CR_Bacon-Potato-Processed"},
+      {{"CR_Sides"}, "CR_Egg-Avocado-Processed"},
+      {{"CR_Eggs", "CR_Sides"}, "CR_Bacon-Avocado-Processed"},
+  };
+  for (const auto& [upgrades, dish] : cases) {
+    Play play("carlos_restaurant_1", {.upgrades = upgrades});
+    play.engine.input.skip();
+    ASSERT_TRUE(play.playUntil(
+        [] { return customer("customer_1") && customer("customer_1")->isOrderServedFull(); }));
+    EXPECT_THAT(customer("customer_1")->order_names, ElementsAre(dish));
+  }
+}
+
+TEST(Tutorial, GoesOnWithVariantsThatItDoesNotKnow) {
+  Play play("carlos_restaurant_1", WITH_STORY);
+  play.engine.input.skip();
+  play.update();
+  object("potato")->name = "CR_Turnip";
+  EXPECT_TRUE(play.playUntil([&] { return play.phase() == Phase::Play; }));
+  EXPECT_THAT(play.logs(), Contains(HasSubstr("CR_Turnip")));
+}
+
+TEST(Office, AQuickReaderStillSeesEveryoneArriveBeforeTheyAct) {
+  const struct {
+    Name level, rider, pose;
+    Position2 place;
+  } cases[] = {
+      {"carlos_restaurant_1", "jennifer", "carry_papers_R", {662, 576}},
+      {"carlos_restaurant_5", "james", "arms_crossed", {612, 609}},
+      {"carlos_restaurant_6", "james", "positive", {750, 603}},
+  };
+  for (const auto& arrival : cases) {
+    Play play(arrival.level, WITH_STORY);
+    play.reading_time = 0;
+    ASSERT_TRUE(play.playUntil([&] {
+      return play.phase() == Phase::Finish && object(arrival.rider) &&
+             object(arrival.rider)->pose == arrival.pose;
+    }));
+    EXPECT_EQ(object(arrival.rider)->map_position, arrival.place) << arrival.level;
+  }
+}
+
+TEST(Office, AGroupRidesUpTogetherAndTheLastClosesTheDoors) {
+  Play play("carlos_restaurant_8", WITH_STORY);
+  ASSERT_TRUE(
+      play.playUntil([&] { return play.phase() == Phase::Finish && TOPSY && TOPSY->visible; }));
+  EXPECT_EQ(TOPSY->map_position, (Position2{1172, 831}));
+  EXPECT_EQ(RICHARD->map_position, (Position2{1272, 831}));
+  ASSERT_TRUE(play.until([] { return !TOPSY->valueOf<Bool>(ELEVATOR_LOCK); }));
+  EXPECT_EQ(object("elevator_top")->map_position, (Position2{1222, 82}));
+  EXPECT_FALSE(isShown("door_left"));
+  ASSERT_TRUE(play.until([] { return !RICHARD->valueOf<Bool>(ELEVATOR_LOCK); }));
+  EXPECT_TRUE(isShown("door_left"));
+}
+
+TEST(Office, TheCallSlidesBackAndJenniferRidesAway) {
+  Play play("carlos_restaurant_1", WITH_STORY);
+  ASSERT_TRUE(play.playUntil([&] { return play.linesOf(Phase::Finish).size() == 1; }));
+  EXPECT_EQ(LAYER_OBJECTS->x, 350);
+  EXPECT_EQ(LAYER_HOME->x, 0);
+  play.playOut();
+  EXPECT_EQ(LAYER_OBJECTS->x, 0);
+  EXPECT_FALSE(JENNIFER);
+}
+
+}  // namespace
+}  // namespace kalira

@@ -1,0 +1,243 @@
+#include "data/lib/area/doors.h"
+#include "data/lib/rules/guests.h"
+#include "tests/support/play.h"
+
+namespace kalira {
+namespace {
+
+bool isTaskOver() { return !tasks::isOpen(); }
+
+// A counter guest who waits to pay, and whom nobody follows.
+Customer bringPayingGuest(Play& play, const String& id) {
+  MAP->createCustomers({id}, {"Man1"}, LAYER_OBJECTS, MAP->findCustomerSingleQueue("default"),
+                       {"CR_Fruits"});
+  Customer guest = customer(id);
+  EXPECT_TRUE(play.until([&] { return guest->getCurrentState() == State::WaitingForServe; }));
+  guest->completeOrder();
+  play.wait(0.5);
+  return guest;
+}
+
+void keepOthersOut() {
+  MAP->findCustomerSingleQueue("default")->locked = true;
+  for (const Table& table : MAP->customer_multi_queues) table->locked = true;
+}
+
+struct Neglect {
+  Name level;
+  double earliest;  // when the task fails for a player who does nothing
+  double latest;
+  bool fails_level;
+};
+
+class CarlosNeglect : public testing::TestWithParam<Neglect> {};
+
+TEST_P(CarlosNeglect, FailsTheTask) {
+  Play play(GetParam().level);
+  ASSERT_TRUE(play.until(isTaskOver));
+  EXPECT_TRUE(tasks::isFailed());
+  EXPECT_GE(gameState().time, GetParam().earliest);
+  EXPECT_LE(gameState().time, GetParam().latest);
+  EXPECT_EQ(play.idleOut().level_failed, GetParam().fails_level);
+}
+
+INSTANTIATE_TEST_SUITE_P(Episode1, CarlosNeglect,
+                         testing::Values(Neglect{"carlos_restaurant_1", 38, 48, false},
+                                         Neglect{"carlos_restaurant_8", 8, 8.05, false},
+                                         Neglect{"carlos_restaurant_9", 81, 83, false},
+                                         Neglect{"carlos_restaurant_10", 55, 57, false},
+                                         Neglect{"carlos_restaurant_x1", 180.01, 180.02, false},
+                                         Neglect{"carlos_restaurant_x2", 180.01, 180.02, false},
+                                         Neglect{"carlos_restaurant_x3", 180.01, 180.02, false},
+                                         Neglect{"carlos_restaurant_x5", 190, 300, true}),
+                         levelOf<Neglect>);
+
+TEST(CarlosRestaurant, ScoreAtTheMarkCompletesSomeGoalsButNotTheFlyers) {
+  for (const auto& [level, outcome] : {std::pair{"carlos_restaurant_x1", TaskOutcome::Completed},
+                                       {"carlos_restaurant_x5", TaskOutcome::Completed},
+                                       {"carlos_restaurant_x4", TaskOutcome::Open}}) {
+    Play play(level);
+    gameState().score = gameState().level.scores[0];
+    EXPECT_EQ(play.idleOut().task, outcome) << level;
+  }
+}
+
+TEST(CarlosRestaurant, DoorsStayOpenUntilAfterTheLastCall) {
+  Play play("carlos_restaurant_2");
+  keepOthersOut();
+  const int closed = object(DOOR_LEFT)->map_position.x;
+  const auto openingAfter = [&](double seconds) {
+    play.wait(seconds);
+    return closed - object(DOOR_LEFT)->map_position.x;
+  };
+  resetDoorsOpening();
+  EXPECT_EQ(openingAfter(1), 100);
+  EXPECT_NEAR(openingAfter(0.65), 50, 10);
+  resetDoorsOpening();
+  EXPECT_EQ(openingAfter(1.4), 100);
+  EXPECT_EQ(openingAfter(0.5), 0);
+
+  // They open for a guest just before he reaches them.
+  MAP->createCustomers({"guest"}, {"Man1"}, LAYER_OBJECTS, MAP->findCustomerSingleQueue("default"),
+                       {});
+  ASSERT_TRUE(play.until([] { return object(DOOR_LEFT)->isMoving(); }));
+  EXPECT_NEAR(object("guest")->map_position.x, 1120 - 150, 10);
+}
+
+TEST(CarlosRestaurant, UpgradesAndPropsTakeEffect) {
+  Play play("carlos_restaurant_7", UPGRADED);
+  EXPECT_EQ(station("pepper_red_1")->current_cooldown_time, 4.5);
+  EXPECT_EQ(station("coffee_1")->current_overprocess_time, 0);
+  EXPECT_TRUE(isShown("coffee_1") && isShown("soup_1"));
+  play.click("upgradable_6");
+  EXPECT_FALSE(isShown("upgradable_6"));
+  play.click("hand_fan");
+  play.click("hand_fan");
+  play.wait(4.1);
+  EXPECT_TRUE(isShown("upgradable_6"));
+  EXPECT_EQ(std::ranges::count(play.sounds(), "fan_on_wall"), 2);
+  EXPECT_EQ(play.bonuses("secret"), 1);
+  play.wait(0.75 * gameState().level.time_limit - gameState().time);
+  EXPECT_NEAR(MAP->getMapLayer("background_night")->alpha, 127.5, 0.1);
+}
+
+TEST(CarlosRestaurant, ReadingAddsUpOverSittings) {
+  Play play("carlos_restaurant_2");
+  play.send("task_law_book");
+  play.wait(19.5);
+  EXPECT_FALSE(isShown("task_law_book") || isShown("cloud_exclamation"));
+  play.send("soup_0");
+  EXPECT_NEAR(gameGui("progress_task")->progress, 0.5, 0.01);
+  play.send("task_law_book");
+  play.wait(19.3);
+  EXPECT_TRUE(tasks::isOpen());
+  play.wait(0.4);
+  EXPECT_TRUE(tasks::isCompleted() && isShown("task_law_book"));
+}
+
+// As if the first two had been filled in long updates.
+TEST(CarlosRestaurant, LastObjectMustBeFullWhateverTheOthersOvershoot) {
+  const struct {
+    Name level, first, second, last;
+  } cases[] = {
+      {"carlos_restaurant_3", "task_law_book_red", "task_law_book_blue", "task_files_sorted"},
+      {"carlos_restaurant_5", "task_box_1", "task_box_2", "task_box_3"},
+  };
+  for (const auto& [level, first, second, last] : cases) {
+    Play play(level);
+    object(first)->progress = object(second)->progress = 1.05;
+    play.click(last);
+    ASSERT_TRUE(play.until(isTaskOver, 10));
+    EXPECT_GE(object(last)->progress, 1);
+    EXPECT_FALSE(isShown(last));
+    EXPECT_EQ(isShown("fiesta_carpet"), level == "carlos_restaurant_5");
+    EXPECT_FALSE(isShown("fiesta_balloons_3"));
+  }
+}
+
+TEST(CarlosRestaurant, NotepadCountsOnlyUnderItsCloud) {
+  Play play("carlos_restaurant_4");
+  play.send("notepad_interactable");
+  for (int note = 1; note <= 5; ++note) {
+    ASSERT_TRUE(play.until([] { return isShown("exclamation_mark"); }));
+    EXPECT_NEAR(gameState().time, 20 * note, 0.2);
+    play.send("notepad_interactable");
+  }
+  EXPECT_TRUE(tasks::isCompleted());
+  EXPECT_EQ(play.bubbles().back(), "carlos_restaurant.TasksExtra_carlos_restaurant_4_kalira_4");
+}
+
+TEST(CarlosRestaurant, EachThingCarriedCountsOnce) {
+  Play play("carlos_restaurant_6");
+  for (const Name id : {"soup_0", "soup_0", "wine_red"}) play.send(id);
+  EXPECT_EQ(gameState().valueOf<String>("collected_items"), "CR_SoupAjoblanco\tCR_WineRed");
+}
+
+TEST(CarlosRestaurant, TheDisguiseWearsOffAndBarsTheTable) {
+  Play play("carlos_restaurant_9");
+  play.wait(14.9);
+  EXPECT_EQ(PLAYER->data_name, "KaliraDisguised_Player");
+  play.wait(0.2);
+  EXPECT_EQ(PLAYER->data_name, "KaliraChef_Player");
+  play.send("upgradable_2");
+  EXPECT_EQ(tempState().selected->id, "table_blocker");
+  EXPECT_EQ(play.bubbles().size(), 1U);
+
+  play.send("task_make_up");
+  play.wait(10);
+  EXPECT_FALSE(isShown("table_blocker") || PLAYER->isAnyFrameAnimationRunning());
+  EXPECT_NEAR(object("task_make_up")->progress, 1, 0.01);
+}
+
+TEST(CarlosRestaurant, TheCriticOrdersEveryDishOnce) {
+  Play play("carlos_restaurant_10");
+  ASSERT_TRUE(play.playUntil([] { return gameState().time >= 41; }));
+  EXPECT_EQ(food_lists::ordered().size(), 2U);
+  ASSERT_TRUE(play.playUntil(isTaskOver));
+  EXPECT_THAT(food_lists::ordered(), testing::UnorderedElementsAreArray(finalItemsOf("food")));
+}
+
+TEST(CarlosRestaurant, OnlyPairsPay) {
+  Play play("carlos_restaurant_x2");
+  keepOthersOut();
+  const Customer alone = bringPayingGuest(play, "alone");
+  play.send("checkout1");
+  EXPECT_TRUE(alone->isCheckedOut());
+  EXPECT_EQ(gameState().score, 0);
+
+  const int bills =
+      bringPayingGuest(play, "one")->checkout_score + bringPayingGuest(play, "two")->checkout_score;
+  play.send("checkout1");
+  EXPECT_GT(gameState().score, bills);
+}
+
+TEST(CarlosRestaurant, OneFlyerServesOneGuest) {
+  Play play("carlos_restaurant_x4");
+  keepOthersOut();
+  bringPayingGuest(play, "one");
+  const Customer two = bringPayingGuest(play, "two");
+  play.send("invitation");
+  play.click("one");
+  play.send("two");
+  EXPECT_EQ(gameState().score, 5);
+  EXPECT_TRUE(isShown("exclamation_mark"));
+  EXPECT_TRUE(two->valueOf<Bool>("customer_script_assigned"));
+
+  // He leaves without one in the very update that would complete the task.
+  gameState().score = 10'000;
+  gameState().level.time_limit = 0;
+  two->completeInteraction();
+  const event::Result result = play.idleOut();
+  EXPECT_EQ(result.task, TaskOutcome::Failed);
+  EXPECT_TRUE(result.level_failed);
+}
+
+TEST(CarlosRestaurant, OneCarriedFlyerGoesToOneOfTwoServedAtOnce) {
+  Play play("carlos_restaurant_x4");
+  keepOthersOut();
+  play.send("invitation");
+  for (const char* id : {"one", "two"}) {
+    MAP->createCustomers({id}, {"Man1"}, LAYER_OBJECTS, MAP->findCustomerSingleQueue("default"),
+                         {});
+  }
+  play.wait(12);
+  for (const Customer& guest : MAP->customers) guest->completeOrder();
+  play.wait(1);
+  EXPECT_EQ(gameState().score, 5);
+  EXPECT_FALSE(customer("two")->valueOf<Bool>("flyer_given"));
+}
+
+TEST(CarlosRestaurant, EachLevelStartsFromItsOwnSpeeds) {
+  Play play("carlos_restaurant_x1");
+  play.begin("carlos_restaurant_x1");
+  EXPECT_EQ(gameState().customer_waiting_speed, 2.5);
+  play.begin("carlos_restaurant_x5");
+  EXPECT_EQ(gameState().customer_waiting_speed, 1);
+  play.click("soup_0");
+  EXPECT_EQ(PLAYER->expression, "tired");
+  play.wait(5);
+  EXPECT_EQ(PLAYER->expression, "sad_tired");
+}
+
+}  // namespace
+}  // namespace kalira

@@ -1,0 +1,172 @@
+// What must hold for each level of the game.
+#include <cstdlib>
+
+#include "data/lib/util/progress_util.h"
+#include "tests/support/play.h"
+
+namespace kalira {
+namespace {
+
+StringArray levelNames() {
+  StringArray names;
+  for (const headless::LevelData& level : gameContent().levels) names.push_back(level.name);
+  return names;
+}
+
+class EveryLevel : public testing::TestWithParam<String> {};
+
+INSTANTIATE_TEST_SUITE_P(Game, EveryLevel, testing::ValuesIn(levelNames()),
+                         [](const auto& level) { return level.param; });
+
+void expectAWin(Play& play) {
+  const event::Result result = play.playOut();
+  EXPECT_TRUE(result.passed) << result.score << " points";
+  EXPECT_EQ(result.task, TaskOutcome::Completed);
+  EXPECT_GE(3 * result.pass_mark, result.score) << "the pass mark is too low";
+  EXPECT_LE(play.bonuses("task"), 1);
+}
+
+// Each seed has another reader: one who closes lines at once, an ordinary one and a slow one.
+TEST_P(EveryLevel, IsWonWithItsTaskAndItsScenes) {
+  for (const bool upgraded : {false, true}) {
+    for (const auto& [seed, reading_time] : {std::pair{1U, 0.5}, {2U, 0.0}, {3U, 10.0}}) {
+      SCOPED_TRACE(concat("seed ", seed, upgraded ? ", upgraded" : ""));
+      Play play(GetParam(), {.seed = seed, .upgraded = upgraded});
+      play.reading_time = reading_time;
+      expectAWin(play);
+    }
+  }
+}
+
+TEST_P(EveryLevel, IsWonAtOtherUpdateRates) {
+  for (const int fps : {30, 144}) {
+    SCOPED_TRACE(concat(fps, " updates a second"));
+    Play play(GetParam(), {.fps = fps});
+    expectAWin(play);
+  }
+}
+
+TEST_P(EveryLevel, IsAFullDayAndIsLostByDoingNothing) {
+  Play play(GetParam());
+  const headless::LevelData& level = play.engine.course.level();
+  EXPECT_GE(level.time_limit, 150);
+  EXPECT_EQ(level.scores.size(), level.extra ? 1U : 3U);
+  const event::Result result = play.idleOut();
+  EXPECT_LT(result.score, result.pass_mark);
+  EXPECT_GE(level.groups, 10);
+}
+
+// Plays a little, and between that clicks whatever takes a click, twice over, skips and dozes.
+class Monkey {
+ public:
+  Monkey(Play& play, std::uint64_t seed)
+      : play_(play),
+        random_(seed, "monkey"),
+        player_(play.engine, app::tacticFor(gameState().level_name), 0),
+        wildness_(random_.real(0.002, 0.08)),
+        skips_(random_.whole(0, 2) == 1) {}
+
+  void act() {
+    if (dozing_ > 0) return void(--dozing_);
+    if (random_.real(0, 1) >= wildness_) return player_.act();
+    headless::Input& input = play_.engine.input;
+    const int whim = random_.whole(0, 100);
+    if (whim < 2) {
+      dozing_ = random_.whole(0, 600);
+    } else if (whim < 5 && skips_) {
+      input.skip();
+    } else if (whim < 10) {
+      input.next();
+    } else if (whim < 30 && !last_click_.empty()) {
+      input.click(last_click_);
+    } else if (const StringArray ids = clickables(whim < 65); !ids.empty()) {
+      last_click_ = random_.pick(ids);
+      input.click(last_click_);
+      if (whim % 4 == 0) input.click(last_click_);
+    }
+  }
+
+ private:
+  StringArray clickables(bool only_with_units) const {
+    StringArray ids;
+    for (const Object& thing : MAP->getMapObjects()) {
+      if (only_with_units && thing->activation_script.empty()) continue;
+      if (play_.engine.input.takesClick(*thing)) ids.push_back(thing->id);
+    }
+    for (const auto& button : play_.engine.screen->buttons()) {
+      // In some levels the first click on the tray is the last of the day.
+      const bool rare = button->id.starts_with("bottom") || button->id.ends_with("skip_cutscene");
+      if (!only_with_units && (skips_ || !rare)) ids.push_back(button->id);
+    }
+    return ids;
+  }
+
+  Play& play_;
+  headless::Random random_;
+  app::Player player_;
+  double wildness_;
+  bool skips_;
+  int dozing_ = 0;
+  String last_click_;
+};
+
+// These keep their locks by design.
+bool mayStayLocked(const Object& thing) {
+  return thing->id == "mouse" ||
+         thing->activation_script == PROGRESS_INTERACTABLE_ACTIVATE_SCRIPT_PATH;
+}
+
+StringArray stuckObjects() {
+  StringArray ids;
+  for (const Object& thing : MAP->getMapObjects()) {
+    if (thing->visible && thing->native->locked && !mayStayLocked(thing)) ids.push_back(thing->id);
+  }
+  return ids;
+}
+
+void expectToSettle(Play& play) {
+  const auto hasSettled = [] { return app::isHeroineFree() && stuckObjects().empty(); };
+  if (!play.until([&] { return hasSettled() || play.phase() != Phase::Play; }, 500)) {
+    ADD_FAILURE() << "the heroine is in " << PLAYER->native->script.unit()
+                  << "; locked: " << table::inspect(stuckObjects());
+  }
+  if (play.phase() != Phase::Play) {
+    if (!gameState().level_failed) {
+      EXPECT_THAT(stuckObjects(), IsEmpty());
+    }
+    return;
+  }
+  // Whatever she is in the middle of, a click calls her away.
+  play.click(MAP->checkout->id);
+  const auto hasObeyed = [] {
+    return PLAYER->map_position == MAP->checkout->activation_map_position && PLAYER->visible &&
+           PLAYER->alpha > 0;
+  };
+  EXPECT_TRUE(play.until([&] { return hasObeyed() || play.phase() != Phase::Play; }, 60));
+}
+
+// KALIRA_MONKEY_SEEDS=100 makes it a long run.
+TEST_P(EveryLevel, SurvivesARandomPlayer) {
+  const char* wanted = std::getenv("KALIRA_MONKEY_SEEDS");
+  for (unsigned seed = 1; seed <= (wanted ? std::strtoul(wanted, nullptr, 10) : 3); ++seed) {
+    SCOPED_TRACE(concat("seed ", seed));
+    Play play(GetParam(), {.seed = seed, .upgraded = seed % 2 == 0});
+    Monkey monkey(play, seed);
+    const auto romp = [&](const Condition& enough) {
+      return play.until([&] { return enough() || (monkey.act(), false); }, 3000);
+    };
+    const double quitting_time = gameState().level.time_limit * (0.5 + seed % 6 * 0.1);
+    ASSERT_TRUE(romp([&] {
+      return play.engine.course.result() ||
+             (play.phase() == Phase::Play && gameState().time >= quitting_time);
+    }));
+    play.engine.input.discard();
+    expectToSettle(play);
+    play.idleOut();
+    EXPECT_TRUE(romp([&] { return play.phase() == Phase::Over; }));
+    EXPECT_LE(std::ranges::count(play.sounds(), "task_completed"), 1);
+  }
+}
+
+}  // namespace
+}  // namespace kalira

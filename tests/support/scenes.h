@@ -1,0 +1,19 @@
+// Checks a day's two cutscenes against a short account of their lines and their music.
+#pragma once
+
+#include "tests/support/play.h"
+
+namespace kalira {
+
+// A scene's lines are written as "<speaker's id>[@<dy>]", with blanks between; "-" is narration.
+struct DayScenes {
+  Name level;
+  Name start;
+  Name finish;
+  Name finish_map;
+  Name finish_playlist;  // "": the finish hands nothing over
+};
+
+void expectScenes(const DayScenes& day);
+
+}  // namespace kalira
