@@ -6,6 +6,11 @@ namespace kalira {
 
 // Each is in its area's units.cpp.
 osprel::Area carlosRestaurantArea();
+osprel::Area sophieRestaurantArea();
+osprel::Area luigiRestaurantArea();
+osprel::Area farmerMarketArea();
+osprel::Area steveRestaurantArea();
+osprel::Area barbecueArea();
 osprel::Area officeArea();
 
 const osprel::Game& game() {
@@ -15,6 +20,11 @@ const osprel::Game& game() {
       .areas =
           {
               carlosRestaurantArea(),
+              sophieRestaurantArea(),
+              luigiRestaurantArea(),
+              farmerMarketArea(),
+              steveRestaurantArea(),
+              barbecueArea(),
               officeArea(),
           },
   };

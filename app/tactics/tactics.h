@@ -6,9 +6,16 @@
 namespace app {
 
 Tactics carlosRestaurantTactics();
+Tactics sophieRestaurantTactics();
+Tactics luigiRestaurantTactics();
+Tactics farmerMarketTactics();
+Tactics steveRestaurantTactics();
+Tactics barbecueTactics();
 
 inline constexpr Tactics (*AREA_TACTICS[])() = {
-    carlosRestaurantTactics,
+    carlosRestaurantTactics, sophieRestaurantTactics, luigiRestaurantTactics,
+    farmerMarketTactics,     steveRestaurantTactics,  barbecueTactics,
+
 };
 
 }  // namespace app

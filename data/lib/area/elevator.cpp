@@ -44,8 +44,4 @@ void driveCabinPart(Name id, Position2 from, Direction toward, int pixels) {
   part->move(toward, pixels);
 }
 
-void warnElevatorDeprecated(Name operation) {
-  qbind::log::warn(concat(operation, "() is deprecated, use the automation script instead"));
-}
-
 }  // namespace kalira

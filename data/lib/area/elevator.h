@@ -34,7 +34,11 @@ bool closesElevatorDoors(const Object& rider);
 void carryRider(const Object& rider, Position2 from, Direction toward, int pixels);
 // Drops the movement of a cabin part and starts it anew.
 void driveCabinPart(Name id, Position2 from, Direction toward, int pixels);
-// What the operations that move the cabin without a ride log at every call.
-void warnElevatorDeprecated(Name operation);
+
+// What the two operations that move the cabin without a ride log at every call.
+inline constexpr Name ELEVATOR_GO_UP_WARNING =
+    "elevatorGoUp() is deprecated, use the automation script instead";
+inline constexpr Name ELEVATOR_GO_DOWN_WARNING =
+    "elevatorGoDown() is deprecated, use the automation script instead";
 
 }  // namespace kalira

@@ -7,7 +7,7 @@
 namespace kalira::carlos_restaurant {
 namespace {
 
-constexpr Dialogue line{"texts.Tutorial"};
+constexpr Dialogue line{"texts."};
 
 constexpr Name ARROW = "tutorial_arrow";
 constexpr Name DOOR_TIMER = "door_timer";
@@ -136,23 +136,23 @@ StepList opening() {
       walkThenPose(MAN1, {{1030, OWN_Y}, {1030, 290}}, "arms_crossed", "neutral"),
       pauseFor(1.5),
       pose(CARLOS, "arms_crossed", "smug"),
-      line(CARLOS, "StartTutor_0"),
+      line(CARLOS, "TutorialStartTutor_0"),
       pose(PLAYER, "thoughtful", "smug_smile"),
-      line(PLAYER, "StartPlayerYes_0"),
+      line(PLAYER, "TutorialStartPlayerYes_0"),
 
       untilStill(MAN1),
       resetDoorsOpening,
       pauseFor(1),
       walkThenPose(MAN1, {{OWN_X, 717}, {990, 717}}, "normal", "neutral"),
       pose(CARLOS, "conserved", "smug"),
-      line(CARLOS, "0Tutor_0"),
+      line(CARLOS, "Tutorial0Tutor_0"),
       untilStill(MAN1),
 
       showPlayMenu,
       keepSkipButton(),
       pose(CARLOS, "arms_hip", "neutral"),
       atEase(PLAYER),
-      line(CARLOS, "0Tutor_1"),
+      line(CARLOS, "Tutorial0Tutor_1"),
       show("customer_1"),
       hide(MAN1),
       pauseFor(1),
@@ -178,7 +178,7 @@ StepList cookingLesson() {
       arrowAway(),
       pauseFor(2),
       pose(CARLOS, "positive", "neutral"),
-      line(CARLOS, "0Tutor_2"),
+      line(CARLOS, "Tutorial0Tutor_2"),
 
       // The pan. Here any click is taken.
       aimGateAt("customer_1"),
@@ -216,11 +216,11 @@ StepList checkoutLesson() {
       completeOrderOf("customer_1"),
       depth(ARROW, 145),
       pose(CARLOS, "arms_hip", "suspicious"),
-      line(CARLOS, "0Tutor_3"),
+      line(CARLOS, "Tutorial0Tutor_3"),
       askForClick("checkout1", OVER_CHECKOUT),
       untilIdle(PLAYER),
       pose(PLAYER, "kind", "shy_blush"),
-      line(PLAYER, "0Player_4"),
+      line(PLAYER, "Tutorial0Player_4"),
       untilStill(TEEN2),
   };
 }
@@ -228,7 +228,7 @@ StepList checkoutLesson() {
 StepList tableLesson() {
   return {
       pose(PLAYER, "arms_hip", "smile_normal"),
-      line(PLAYER, "1Player_0"),
+      line(PLAYER, "Tutorial1Player_0"),
       atEase(PLAYER),
       pauseFor(1),
       holdWhile([] { return !waitsForServe("customer_2"); }),
@@ -259,7 +259,7 @@ StepList tableLesson() {
       walkTo(PLAYER, {673, 827}),
       untilStill(PLAYER),
       pose(PLAYER, "arms_hip", "determined"),
-      line(PLAYER, "1Player_1"),
+      line(PLAYER, "Tutorial1Player_1"),
 
       // He comes to pay, and they leave.
       completeOrderOf("customer_2"),
@@ -279,10 +279,10 @@ StepList tableLesson() {
       openDoorsForOne(),
 
       pose(PLAYER, "arms_hip", "determined"),
-      line(PLAYER, "1Player_2"),
+      line(PLAYER, "Tutorial1Player_2"),
       stopAnimation(CARLOS),
       pose(CARLOS, "conserved", "smug"),
-      line(CARLOS, "1Tutor_3"),
+      line(CARLOS, "Tutorial1Tutor_3"),
   };
 }
 
@@ -293,7 +293,7 @@ StepList rushLesson() {
       [] { bringToCounter("customer_5", "Man4", station("soup_0")->item_name); },
       openDoorsForTwo(),
       pose(PLAYER, "explaining_hip_head_tilt", "wishful"),
-      line(PLAYER, "1Player_4"),
+      line(PLAYER, "Tutorial1Player_4"),
 
       // The table is cleaned while the two walk in.
       askForClick(TABLE, {{0, -160}}),
@@ -306,9 +306,9 @@ StepList rushLesson() {
       hide("table0_dish_1"),
       untilAllStill({"customer_4", "customer_5"}),
       pose(PLAYER, "conserved", "determined"),
-      line(PLAYER, "2Player_0"),
+      line(PLAYER, "Tutorial2Player_0"),
       pose(PLAYER, "arms_hip", "determined"),
-      line(PLAYER, "2Player_1"),
+      line(PLAYER, "Tutorial2Player_1"),
       atEase(PLAYER),
       holdWhile([] { return !waitsForServe("customer_4") || !waitsForServe("customer_5"); }),
 
@@ -343,7 +343,7 @@ StepList tutorial() {
 
       emptyTray,
       pose(CARLOS, "arms_crossed", "ecstatic"),
-      line(CARLOS, "2Tutor_3"),
+      line(CARLOS, "Tutorial2Tutor_3"),
       pauseFor(2),
       switchMap("carlos_restaurant"),
   };

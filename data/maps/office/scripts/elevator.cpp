@@ -50,12 +50,12 @@ void elevatorClose() {
 }
 
 void elevatorGoUp(const Object& rider) {
-  warnElevatorDeprecated("elevatorGoUp");
+  qbind::log::warn(ELEVATOR_GO_UP_WARNING);
   ride(rider, ELEVATOR_BOTTOM_POSITION, Direction::Up);
 }
 
 void elevatorGoDown(const Object& rider) {
-  warnElevatorDeprecated("elevatorGoDown");
+  qbind::log::warn(ELEVATOR_GO_DOWN_WARNING);
   ride(rider, ELEVATOR_TOP_POSITION, Direction::Down);
 }
 

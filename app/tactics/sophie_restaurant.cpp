@@ -1,0 +1,7 @@
+#include "app/tactics/tactics.h"
+
+namespace app {
+
+Tactics sophieRestaurantTactics() { return {}; }
+
+}  // namespace app

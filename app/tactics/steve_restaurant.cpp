@@ -1,0 +1,7 @@
+#include "app/tactics/tactics.h"
+
+namespace app {
+
+Tactics steveRestaurantTactics() { return {}; }
+
+}  // namespace app

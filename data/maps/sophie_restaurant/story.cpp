@@ -1,0 +1,7 @@
+#include "data/maps/sophie_restaurant/story.h"
+
+namespace kalira::sophie_restaurant {
+
+Units story() { return {}; }
+
+}  // namespace kalira::sophie_restaurant
