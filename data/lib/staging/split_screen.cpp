@@ -47,11 +47,12 @@ StepList SplitScreen::pushMapAside() const {
   return [call = *this] { shiftMap(call, -static_cast<int>(call.side) * MAP_SHIFT); };
 }
 
+StepList SplitScreen::bringMapBack() const {
+  return [call = *this] { shiftMap(call, static_cast<int>(call.side) * MAP_SHIFT); };
+}
+
 StepList SplitScreen::slideBack() const {
-  return [call = *this] {
-    slideHome(call, 0.25, 0.25);
-    shiftMap(call, static_cast<int>(call.side) * MAP_SHIFT);
-  };
+  return {[call = *this] { slideHome(call, 0.25, 0.25); }, bringMapBack()};
 }
 
 }  // namespace kalira

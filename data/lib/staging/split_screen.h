@@ -12,6 +12,7 @@ struct SplitScreen {
 
   StepList slideHomeIn() const;
   StepList pushMapAside() const;
+  StepList bringMapBack() const;
   // The home slides out after a moment, while the map comes back.
   StepList slideBack() const;
 
