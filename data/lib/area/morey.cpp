@@ -1,0 +1,41 @@
+#include "data/lib/area/morey.h"
+
+#include "data/lib/generic_lib/cleaners.h"
+#include "data/lib/generic_lib/entertainers.h"
+#include "data/lib/util/upkeep.h"
+
+namespace kalira {
+namespace {
+
+constexpr Name MOREY_ENTERTAINER_WORK_FRAME_ANIMATION_NAME = "MoreyPlayingViolin";
+constexpr Name MOREY_ENTERTAINER_FAIL_FRAME_ANIMATION_NAME = "MoreyFailViolin";
+constexpr Name MOREY_ENTERTAINER_MOVE_FRAME_ANIMATION_NAME = "MoreyWalkViolin";
+constexpr Name MOREY_ENTERTAINER_WORK_PARTICLE_ANIMATION_NAME = "MusicNotesMorey";
+constexpr Name MOREY_ENTERTAINER_FAIL_PARTICLE_ANIMATION_NAME = "";
+
+}  // namespace
+
+void prepareMoreyAsViolinist() {
+  prepareEntertainer(
+      "MoreyInteractable", MOREY_CLEANER_ID,
+      {.work_frame_animation_name = MOREY_ENTERTAINER_WORK_FRAME_ANIMATION_NAME,
+       .fail_frame_animation_name = MOREY_ENTERTAINER_FAIL_FRAME_ANIMATION_NAME,
+       .idle_frame_animation_name = MOREY_ENTERTAINER_IDLE_FRAME_ANIMATION_NAME,
+       .move_frame_animation_name = MOREY_ENTERTAINER_MOVE_FRAME_ANIMATION_NAME,
+       .work_particle_animation_name = MOREY_ENTERTAINER_WORK_PARTICLE_ANIMATION_NAME,
+       .fail_particle_animation_name = MOREY_ENTERTAINER_FAIL_PARTICLE_ANIMATION_NAME});
+}
+
+void prepareMoreyAsCleaner(Name idle_animation) {
+  prepareCleaner("Morey", MOREY_CLEANER_ID, MOREY_CLEANING_ANIMATION_NAME,
+                 MOREY_FAIL_ANIMATION_NAME, idle_animation,
+                 MOREY_CLEANER_MOVE_FRAME_ANIMATION_NAME);
+}
+
+bool poseIdleViolinist() {
+  if (!MAP->valueOf<Bool>(ENTERTAINERS_VALID_VARIABLE_NAME)) return false;
+  setHelperIdlePose(MOREY_CLEANER_ID, MOREY_HELPER_IDLE_POSE);
+  return true;
+}
+
+}  // namespace kalira
