@@ -105,7 +105,7 @@ void Visit::forgetRemoved() {
 void Visit::enter(Phase next) {
   phase_ = next;
   time_in_phase_ = 0;
-  updates_in_phase_ = 0;
+  updates_in_phase_ = last_active_ = 0;
 }
 
 void Visit::arrive() {
@@ -150,8 +150,11 @@ void Visit::sulk(double seconds) {
 }
 
 void Visit::finishMeal() {
+  if (head().isMoving() || head().interpreter.waiting_time > 0) last_active_ = updates_in_phase_;
   if (time_in_phase_ < meal_time_) return;
-  if (!isFree(head()) && time_in_phase_ < meal_time_ + LONGEST_PASTIME) return;
+  // A list that neither walks nor pauses any more is waiting for the meal to end.
+  const bool is_busy = !isFree(head()) && updates_in_phase_ <= last_active_ + 2;
+  if (is_busy && time_in_phase_ < meal_time_ + LONGEST_PASTIME) return;
   if (permanent_) return enter(Phase::Resting);
 
   Place& counter = restaurant_.counter();

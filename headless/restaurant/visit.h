@@ -94,6 +94,7 @@ class Visit {
   Phase phase_ = Phase::Arriving;
   double time_in_phase_ = 0;
   int updates_in_phase_ = 0;
+  int last_active_ = 0;  // the update of the meal in which its first guest last walked or paused
   double time_on_mood_ = 0;
   double meal_time_ = 0;
   int deliveries_ = 0;

@@ -24,8 +24,11 @@ void DeliveryVisit::update(Int& state, Float& start_time) const {
   } else if (state == WALKING_IN) {
     if (man->isMoving()) return;
     state = WAITING;
-    if (task_waiting_time) start_time = now;
-    man->force_move_frame_animation_name = "";
+    if (task_waiting_time) {
+      start_time = now;
+    } else {
+      man->force_move_frame_animation_name = "";
+    }
     setPose(man, holding_pose, "neutral");
     object(cloud)->map_position = man->map_position - Position2{0, CLOUD_HEIGHT};
     setVisible(cloud, true);
