@@ -69,6 +69,7 @@ Move allowed(const Tactic& tactic, const Handle<osprel::MapObject>& object) {
 }
 
 Move clean(const Tactic& tactic) {
+  if (gameState().map->valueOf<bool>("cleaner_interpreter_locked")) return {};
   for (const auto& table : gameState().map->customer_multi_queues) {
     if (!isDirty(*table)) continue;
     // The table is free to click again while the cleaner is at it.
