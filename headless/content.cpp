@@ -182,11 +182,11 @@ class Reader {
   }
 
   ObjectData readObject(const MapData& map, const JsonValue& value) const {
-    value.allowOnly({"class",     "data",      "layer",         "image",        "at",
-                     "stand",     "size",      "hidden",        "speed",        "covered_by",
-                     "variables", "item",      "fixed_variant", "feeds",        "stock",
-                     "max_stock", "work_time", "cooldown",      "process_time", "overprocess_time",
-                     "continuous"});
+    value.allowOnly({"class",      "data",      "layer",         "image",        "at",
+                     "stand",      "size",      "hidden",        "speed",        "covered_by",
+                     "variables",  "item",      "fixed_variant", "feeds",        "stock",
+                     "max_stock",  "work_time", "cooldown",      "process_time", "overprocess_time",
+                     "continuous", "offset_z"});
     ObjectData object;
     object.id = value.key();
     object.object_class = readClass(value);
@@ -202,6 +202,7 @@ class Reader {
     object.size = value.point("size", {100, 100});
     object.hidden = value.flag("hidden");
     object.speed = value.number("speed", SLOWEST, FASTEST, 1);
+    object.offset_z = value.whole("offset_z", -MOST, MOST, 0);
     object.covered_by = value.text("covered_by");
     object.variables = readVariables(value);
     if (object.isStation()) object.station = readStation(value);

@@ -80,7 +80,8 @@ struct ObjectData {
   Position2 size;
   bool hidden = false;
   double speed = 1;
-  std::string covered_by;  // an object that takes this one's clicks while it shows
+  int offset_z = 0;
+  std::string covered_by;  // takes this one's clicks while it shows, unless it is drawn below
   VariableValues variables;
   StationData station;
 };

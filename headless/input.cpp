@@ -24,7 +24,8 @@ Handle<MapObject> coverOf(const MapObject& object) {
   const ObjectData* data = object.native->data;
   if (!data || data->covered_by.empty()) return {};
   const auto cover = gameState().map->getMapObject(data->covered_by);
-  return cover && cover->visible ? cover : Handle<MapObject>();
+  return cover && cover->visible && cover->offset_z >= object.offset_z ? cover
+                                                                       : Handle<MapObject>();
 }
 
 // What a click on the id lands on.

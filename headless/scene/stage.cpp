@@ -1,5 +1,7 @@
 #include "headless/scene/stage.h"
 
+#include <algorithm>
+
 #include "headless/engine.h"
 
 namespace headless {
@@ -47,6 +49,7 @@ void Stage::build(const ObjectData& object_data) {
   object->activation_map_position = object_data.stand;
   object->w = object_data.size.x;
   object->h = object_data.size.y;
+  object->offset_z = object_data.offset_z;
   object->visible = !object_data.hidden;
   object->move_speed = object_data.speed;
   object->native->data = &object_data;
@@ -62,7 +65,9 @@ MapObject& Stage::adopt(std::unique_ptr<MapObject> object) {
 
 Handle<MapObject> Stage::create(std::unique_ptr<MapObject> object, std::string_view data_object,
                                 std::string_view id, const Handle<osprel::MapLayer>& layer) {
-  if (by_id_.contains(id)) return {};
+  // An object that is about to be removed gives up its id.
+  const auto holder = getMapObject(id);
+  if (holder && std::ranges::find(doomed_, holder) == doomed_.end()) return {};
   object->changeDataObject(data_object);
   if (object->data_name.empty()) return {};
   object->id = id;
@@ -106,7 +111,7 @@ void Stage::removeQueued() {
   for (const Handle<MapObject>& handle : std::exchange(doomed_, {})) {
     MapObject* object = handle.get();
     if (!object) continue;
-    by_id_.erase(object->id);
+    if (getMapObject(object->id) == handle) by_id_.erase(object->id);
     object->interpreter.reset();
     object->native->removed = has_removed_ = true;
     object->expire();
