@@ -1,0 +1,115 @@
+// Runs after the level's default unit, and for a day's play brings the room to life.
+#include "data/lib/area/restaurant.h"
+#include "data/lib/generic_lib/mouse.h"
+#include "data/lib/util/global_functions.h"
+#include "data/maps/luigi_restaurant/scripts/area.h"
+#include "data/maps/luigi_restaurant/scripts/delivery.h"
+
+namespace kalira::luigi_restaurant {
+namespace {
+
+constexpr Name CEILING_LAMP = "upgradable_3";
+constexpr double PROP_ANIMATION_TIME = 1.4;
+
+void hideMouse() {
+  createMouse({
+      {{1460, 240}},
+      {{306, 808}},
+      {{1545, 635}},
+      {{630, 340}},
+      {{637, 910}, -90},
+      {{370, 140}, -90},
+      {{1060, 765}},
+      {{350, 910}},
+      {{1320, 680}},
+      {{1550, 760}},
+  });
+}
+
+void putPastaPotOn() {
+  const Object stove = object(STOVE);
+  const auto lay = [&](const PotLayer& layer, Position2 at, int above_stove) {
+    Object pot = object(layer.id);
+    pot->map_position = at;
+    pot->offset_z = stove->offset_z + above_stove;
+    pot->startFrameAnimation(layer.animation);
+    return pot;
+  };
+  const Object bottom =
+      lay(PASTA_POT_BOTTOM_ANIMATION_OBJECT, stove->map_position + Position2{1, -25}, 26);
+  lay(PASTA_POT_UP_ANIMATION_OBJECT, bottom->map_position + Position2{1, -1}, 27)->alpha = 200;
+  createStationAnimation("lr_pot_fire_animation", STOVE, {0, 15}, stove->offset_z - 15)
+      ->startFrameAnimation("LRPotFire");
+}
+
+void releaseButterflies() {
+  installButterflies(
+      {.amplitude_max = 200},
+      {
+          // id, animation, reverse, points, initial delay, speed, lowest y, loop delay
+          {"butterfly_0", "CR_Butterfly1", false, 15, 0, 0.25, 0, 2},
+          {"butterfly_1", "CR_Butterfly2", true, 20, 5, 0.25, 0, 1},
+          {"butterfly_2", "CR_Butterfly3", false, 15, 10, 0.3, 70, 2},
+          {"butterfly_3", "CR_Butterfly1", false, 20, 15, 0.2, 20, 1},
+          {"butterfly_4", "CR_Butterfly2", true, 15, 20, 0.2, 50, 2},
+          {"butterfly_5", "CR_Butterfly3", false, 20, 25, 0.35, 100, 1},
+      });
+}
+
+void init() {
+  if (!gameState().isLevelStarted()) return;
+
+  if (isBought(CEILING_LAMP)) object(CEILING_LAMP)->activation_script = "scripts/ceiling_lamp";
+  updateMapsNewMapItems();
+  delivery::createTruckAndPhone();
+  createAmbientProps({
+      {"curtain", "LR_Curtain", {1569, 336}, 1, "scripts/curtain_activate"},
+      {"coat", "LR_Coat", {1254, 215}, 150, "scripts/coat_activate"},
+  });
+  delivery::createArrowAndGuy();
+  if (paysBonuses()) hideMouse();
+  object("lr_counter_interactable")->activation_script = MAIN_COUNTER_ACTIVATION;
+  startDayFade({.layer = NIGHT_LAYER, .to_alpha = 255, .begins = 0.5, .lasts = 0.3});
+  disableCustomerBags();
+  putPastaPotOn();
+  releaseButterflies();
+}
+
+void switchLamps() {
+  playOnClickedProp([] {
+    const bool on = !isShown("lamp_right");
+    setVisible("lamp_right", on);
+    setVisible("lamp_left", on);
+  });
+}
+
+void swingCoat() {
+  activateSecret(tempState().selected);
+  playOnClickedProp(animationWithSound("LR_Coat", "coat_hanger", PROP_ANIMATION_TIME));
+}
+
+void stirCurtain() {
+  playOnClickedProp(animationWithSound("LR_Curtain", "curtain", PROP_ANIMATION_TIME));
+}
+
+}  // namespace
+
+Object createArrow(Name id, const Object& over, int height, int offset_z) {
+  Object arrow =
+      createPropItem({.levelName = "gui", .itemName = "arrow_bubble", .itemId = String(id)},
+                     over->map_position.x, over->map_position.y - height);
+  arrow->offset_z = offset_z;
+  return arrow;
+}
+
+Units areaInit() {
+  return {
+      {"scripts/init", init},
+      {MAIN_COUNTER_ACTIVATION, walkToMainCounter},
+      {"scripts/ceiling_lamp", switchLamps},
+      {"scripts/coat_activate", swingCoat},
+      {"scripts/curtain_activate", stirCurtain},
+  };
+}
+
+}  // namespace kalira::luigi_restaurant
