@@ -1,11 +1,9 @@
 #include "data/lib/area/doors.h"
 #include "data/lib/rules/guests.h"
-#include "tests/support/play.h"
+#include "tests/support/levels.h"
 
 namespace kalira {
 namespace {
-
-bool isTaskOver() { return !tasks::isOpen(); }
 
 // A counter guest who waits to pay, and whom nobody follows.
 Customer bringPayingGuest(Play& play, const String& id) {
@@ -18,30 +16,7 @@ Customer bringPayingGuest(Play& play, const String& id) {
   return guest;
 }
 
-void keepOthersOut() {
-  MAP->findCustomerSingleQueue("default")->locked = true;
-  for (const Table& table : MAP->customer_multi_queues) table->locked = true;
-}
-
-struct Neglect {
-  Name level;
-  double earliest;  // when the task fails for a player who does nothing
-  double latest;
-  bool fails_level;
-};
-
-class CarlosNeglect : public testing::TestWithParam<Neglect> {};
-
-TEST_P(CarlosNeglect, FailsTheTask) {
-  Play play(GetParam().level);
-  ASSERT_TRUE(play.until(isTaskOver));
-  EXPECT_TRUE(tasks::isFailed());
-  EXPECT_GE(gameState().time, GetParam().earliest);
-  EXPECT_LE(gameState().time, GetParam().latest);
-  EXPECT_EQ(play.idleOut().level_failed, GetParam().fails_level);
-}
-
-INSTANTIATE_TEST_SUITE_P(Episode1, CarlosNeglect,
+INSTANTIATE_TEST_SUITE_P(Episode1, NeglectedLevel,
                          testing::Values(Neglect{"carlos_restaurant_1", 38, 48, false},
                                          Neglect{"carlos_restaurant_8", 8, 8.05, false},
                                          Neglect{"carlos_restaurant_9", 81, 83, false},
