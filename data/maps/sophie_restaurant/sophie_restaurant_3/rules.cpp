@@ -6,6 +6,11 @@ namespace kalira::sophie_restaurant {
 namespace {
 
 constexpr Name COUNTER_VARIABLE_ID = "counter";  // the spot in hand, from 1
+constexpr Name TASK_NODE_1_ID = "task_plan_party_1";
+constexpr Name TASK_NODE_2_ID = "task_plan_party_2";
+constexpr Name TASK_NODE_3_ID = "task_plan_party_3";
+constexpr Name TASK_NODE_4_ID = "task_plan_party_4";
+constexpr Name TASK_NODE_5_ID = "task_plan_party_5";
 constexpr Name TASK_BUBBLE_INTERACTABLE = "bubble_interactable";
 // A Bool of the bubble: from an accepted click to the end of its scene.
 constexpr Name IN_USE = "in_use";
@@ -16,11 +21,11 @@ constexpr struct {
   Name node;
   Name idea;
 } SPOTS[task_indicator_count] = {
-    {"task_plan_party_1", "gui.gui/bubble_bastille_deco_0"},
-    {"task_plan_party_2", "gui.gui/bubble_bastille_flag_1"},
-    {"task_plan_party_3", "gui.gui/bubble_bastille_carpet"},
-    {"task_plan_party_4", "gui.gui/bubble_bastille_balloons"},
-    {"task_plan_party_5", "gui.gui/bubble_bastille_table_deco"},
+    {TASK_NODE_1_ID, "gui.gui/bubble_bastille_deco_0"},
+    {TASK_NODE_2_ID, "gui.gui/bubble_bastille_flag_1"},
+    {TASK_NODE_3_ID, "gui.gui/bubble_bastille_carpet"},
+    {TASK_NODE_4_ID, "gui.gui/bubble_bastille_balloons"},
+    {TASK_NODE_5_ID, "gui.gui/bubble_bastille_table_deco"},
 };
 
 Int& counter() { return gameState().variable<Int>(COUNTER_VARIABLE_ID); }

@@ -1,0 +1,320 @@
+#include <map>
+
+#include "tests/support/levels.h"
+
+namespace kalira {
+namespace {
+
+using testing::EndsWith;
+
+bool isCloudUp() { return isShown("exclamation_mark"); }
+
+Int taskCounter() { return gameState().valueOf<Int>("task_counter"); }
+
+void waitUntil(Play& play, double time) { play.wait(time - gameState().time); }
+
+Customer bringGuest(const String& id, const StringArray& order = {}) {
+  MAP->createCustomers({id}, {"Man1"}, LAYER_OBJECTS, MAP->findCustomerMultiQueue("table2queue"),
+                       order);
+  return customer(id);
+}
+
+Condition waitsForService(const Customer& guest) {
+  return [guest] { return guest->getCurrentState() == State::WaitingForServe; };
+}
+
+// The guests of days 6 and 9 order at 25 s and lose a mood step every 16.
+INSTANTIATE_TEST_SUITE_P(Episode2, NeglectedLevel,
+                         testing::Values(Neglect{"sophie_restaurant_2", 190.01, 190.02, false},
+                                         Neglect{"sophie_restaurant_6", 89, 89.2, false},
+                                         Neglect{"sophie_restaurant_8", 51, 52, false},
+                                         Neglect{"sophie_restaurant_9", 89, 89.2, false},
+                                         Neglect{"sophie_restaurant_x1", 190, 300, true},
+                                         Neglect{"sophie_restaurant_x3", 190, 300, false},
+                                         Neglect{"sophie_restaurant_x4", 180, 180, false},
+                                         Neglect{"sophie_restaurant_x5", 190, 300, true}),
+                         levelOf<Neglect>);
+
+TEST(SophieRestaurant, TheJukeboxShowsItsCooldownAndKeepsAnUpgradedOne) {
+  for (const auto& [options, cooldown] : {std::pair{NO_STORY, 40}, {UPGRADED, 30}}) {
+    Play play("sophie_restaurant_7", options);
+    const String model = options.upgraded ? "_upgraded" : "";
+    EXPECT_EQ(station("glass_smoothie_kiwi")->current_overprocess_time == 0, options.upgraded);
+    keepOthersOut();
+    const Customer guest = bringGuest("guest");
+    ASSERT_TRUE(play.until(waitsForService(guest)));
+    play.click("upgradable_6");
+    ASSERT_TRUE(play.until([&] { return guest->mood == 6; }, 6));
+    play.wait(cooldown - 0.1);
+    EXPECT_EQ(object("upgradable_6")->image_name, "game.jukebox/jukebox_cool_down" + model);
+    play.wait(0.2);
+    EXPECT_EQ(object("upgradable_6")->image_name, "game.jukebox/jukebox_ready" + model);
+    play.begin("carlos_restaurant_2");
+    EXPECT_EQ(ENTERTAINERS_CYCLE_INTERVAL, cooldown);
+  }
+}
+
+TEST(SophieRestaurant, PropsAnswerClicksAndNightFalls) {
+  Play play("sophie_restaurant_3");
+  for (const char* frame : {"1", "2", "3", "0", "1"}) {
+    play.click("curtain_bow_2");
+    EXPECT_THAT(object("curtain_bow_2")->image_name, EndsWith(concat("/flip_bow.", frame)));
+  }
+  play.click("bookshelf");
+  play.click("bookshelf");
+  EXPECT_TRUE(object("paper_airplane_1")->isMoving() && object("paper_airplane_2"));
+  play.wait(2);
+  EXPECT_FALSE(object("paper_airplane_1") || object("paper_airplane_2"));
+  EXPECT_EQ(play.bonuses("secret"), 1);
+  EXPECT_EQ(object("peter_cleaner")->pose, "bucket");
+  waitUntil(play, 0.7 * gameState().level.time_limit);
+  EXPECT_NEAR(MAP->getMapLayer("background_night")->alpha, 127.5, 0.1);
+}
+
+TEST(SophieRestaurant, BalloonsComeBackWithOnePopGone) {
+  Play play("sophie_restaurant_9");
+  const Object bunch = object("ballon_scene");
+  const auto imageAfterPop = [&] {
+    play.click("ballon_scene");
+    play.click("ballon_scene");
+    play.wait(1);
+    return bunch->image_name;
+  };
+  play.wait(10);
+  EXPECT_FALSE(isShown("bastille_balloon_right"));
+  for (const char* image : {"_1.4", "_2.2", "_3.2", "_3.2"}) {
+    EXPECT_THAT(imageAfterPop(), EndsWith(image));
+  }
+  play.wait(2);
+  EXPECT_THAT(bunch->image_name, EndsWith("_3.2"));
+  play.wait(0.5);
+  EXPECT_THAT(bunch->image_name, EndsWith("_1.0"));
+  EXPECT_THAT(imageAfterPop(), EndsWith("_2.2"));
+}
+
+TEST(SophieRestaurant, HelpThatIsBrokenOffCountsForNothing) {
+  Play play("sophie_restaurant_1");
+  EXPECT_THAT(play.bubbles(), ElementsAre(EndsWith("_1_EntertainerTutorial")));
+  ASSERT_TRUE(play.until(isCloudUp));
+  play.send("sophie_interactable");
+  play.send("croissant");
+  EXPECT_TRUE(isCloudUp());
+  EXPECT_EQ(object("sophie_interactable")->progress, 0);
+  EXPECT_EQ(taskCounter(), 0);
+
+  ASSERT_TRUE(play.playUntil(isTaskOver));
+  EXPECT_GT(gameState().time, 3 * 25 + 3);
+  EXPECT_EQ(taskCounter(), 2);
+  EXPECT_EQ(gameGui("progress_task")->progress, TASK_PROGRESS_MAX);
+  EXPECT_THAT(object("task_tray")->image_name, EndsWith("tray_glazed"));
+}
+
+TEST(SophieRestaurant, PeterIsATargetOnlyWhileHeHasNothingToClean) {
+  Play play("sophie_restaurant_2");
+  keepOthersOut();
+  play.send("peter_cleaner");
+  EXPECT_TRUE(PLAYER->isFrameAnimationRunning(MAP->fail_frame_animation_name));
+  ASSERT_TRUE(play.until(isCloudUp));
+  EXPECT_EQ(gameState().time, 12);
+
+  bringGuest("guest");
+  ASSERT_TRUE(play.until(waitsForService(customer("guest"))));
+  customer("guest")->completeOrder();
+  ASSERT_TRUE(play.until([] { return isShown("table2queue_cleaner_indicator"); }));
+  EXPECT_FALSE(isCloudUp());
+  play.click("upgradable_3");
+  ASSERT_TRUE(play.until(isCloudUp));
+  EXPECT_TRUE(isStandingOn(object("peter_cleaner"), "cleaner_starting_node"));
+
+  play.click("peter_cleaner");
+  EXPECT_TRUE(MAP->valueOf<Bool>("cleaner_interpreter_locked"));
+  ASSERT_TRUE(play.until(app::isHeroineFree));
+  EXPECT_EQ(taskCounter(), 1);
+  EXPECT_EQ(object("task_popcorn")->map_position,
+            (object("peter_cleaner")->map_position - Position2{0, 200}));
+  EXPECT_FALSE(MAP->valueOf<Bool>("cleaner_interpreter_locked"));
+}
+
+TEST(SophieRestaurant, TheBubbleTakesNoClickDuringItsOwnScene) {
+  Play play("sophie_restaurant_3");
+  const Object cloud = object("bubble_interactable");
+  const String own_image = cloud->image_name;
+  ASSERT_TRUE(play.until([&] { return cloud->visible; }));
+  play.click(cloud->id);
+  ASSERT_TRUE(play.until([&] { return cloud->image_name == "gui.gui/thinking_1"; }));
+  play.send(cloud->id);
+  EXPECT_EQ(gameState().valueOf<Int>("counter"), 2);
+  EXPECT_EQ(cloud->image_name, own_image);
+  EXPECT_EQ(cloud->activation_map_position, MAP->findNodePosition("task_plan_party_2"));
+
+  // The interval runs from the showing, so a late use is followed by the next at once.
+  ASSERT_TRUE(play.until([&] { return cloud->visible; }));
+  EXPECT_EQ(gameState().time, 50);
+  play.wait(30);
+  play.send(cloud->id);
+  EXPECT_TRUE(cloud->visible);
+}
+
+TEST(SophieRestaurant, AnEarlyClickPutsOffTheBoardAndTheDelivery) {
+  const struct {
+    Name level, id;
+    double cloud_at;
+  } cases[] = {
+      {"sophie_restaurant_4", "mezzaluna_board", 15 + 20},
+      {"sophie_restaurant_5", "delivery_guy", 15 + 30 + 2.4},  // with his walk in
+  };
+  for (const auto& [level, id, cloud_at] : cases) {
+    Play play(level);
+    play.wait(15);
+    play.send(id);
+    ASSERT_TRUE(play.until(isCloudUp));
+    EXPECT_NEAR(gameState().time, cloud_at, 0.1);
+    play.click(id);
+    ASSERT_TRUE(play.until([] { return !PLAYER->interpreter.running(); }));
+    const double scene_end = gameState().time;
+    ASSERT_TRUE(play.until(isCloudUp));
+    EXPECT_NEAR(gameState().time, scene_end + cloud_at - 15, 0.1);
+  }
+}
+
+TEST(SophieRestaurant, JamesOrdersOnceHeHasEatenAndSophieAfterAPause) {
+  const struct {
+    Name level, id;
+    double pause;
+  } cases[] = {{"sophie_restaurant_6", "perma_james", 7},
+               {"sophie_restaurant_9", "perma_sophie", 25}};
+  for (const auto& [level, id, pause] : cases) {
+    Play play(level);
+    const Customer guest = customer(id);
+    ASSERT_TRUE(play.until(waitsForService(guest)));
+    guest->completeOrder();
+    play.update();
+    EXPECT_EQ(gameState().score, 5);
+    ASSERT_TRUE(play.playUntil([] { return taskCounter() == 2; }));
+    const double served_at = gameState().time;
+    ASSERT_TRUE(play.until(waitsForService(guest)));
+    EXPECT_NEAR(gameState().time - served_at, pause, 0.1);
+  }
+}
+
+TEST(SophieRestaurant, SophiesLastOrderIsTooLateAtTheTimeLimit) {
+  Play play("sophie_restaurant_9");
+  ASSERT_TRUE(play.until(waitsForService(customer("perma_sophie"))));
+  gameState().variable<Int>("task_counter") = 5;
+  gameState().level.time_limit = gameState().time;
+  customer("perma_sophie")->completeOrder();
+  play.update();
+  EXPECT_EQ(taskCounter(), 6);
+  EXPECT_TRUE(tasks::isFailed());
+}
+
+// As if the others had been filled in long updates.
+TEST(SophieRestaurant, LastBoxAndLastStickerAreFinishedWhateverTheOthersOvershoot) {
+  {
+    Play play("sophie_restaurant_7");
+    for (const Name id : {"task_box_0", "task_box_1", "task_box_2"}) object(id)->progress = 1.05;
+    play.click("task_box_3");
+    ASSERT_TRUE(play.until(isTaskOver, 10));
+    EXPECT_TRUE(isShown("bastille_flag_0") && isShown("bastille_flag_5"));
+    EXPECT_FALSE(isShown("bastille_flag_4") || isShown("task_box_closed_shadow3"));
+  }
+  Play play("sophie_restaurant_10");
+  const Object sticker = object("muffin_interactable_1");
+  object("muffin_interactable_0")->progress = 1.05;
+  play.send(sticker->id);
+  play.wait(2.6);
+  play.send("croissant");
+  EXPECT_THAT(sticker->image_name, EndsWith("sticker_3"));
+  EXPECT_FALSE(isShown("exclamation_mark_1"));
+  play.send(sticker->id);
+  ASSERT_TRUE(play.until(isTaskOver, 2.5));
+  EXPECT_THAT(sticker->image_name, EndsWith("sticker_1"));
+  EXPECT_FALSE(sticker->display_progress || PLAYER->isAnyFrameAnimationRunning());
+}
+
+TEST(SophieRestaurant, PeterWaitsForACalmDownThatIsOnItsWay) {
+  Play play("sophie_restaurant_8");
+  const Object peter = object("peter_cleaner");
+  ASSERT_TRUE(play.until(isCloudUp));
+  play.wait(14.5);
+  for (const Name errand : {"melon", "macarons_green", "melon"}) play.click(errand);
+  play.send(peter->id);
+  play.wait(10);
+  EXPECT_EQ(taskCounter(), 1);
+  EXPECT_TRUE(tasks::isOpen());
+  EXPECT_TRUE(isStandingOn(peter, "cleaner_starting_node"));
+  EXPECT_TRUE(play.until(isCloudUp, 23));
+}
+
+TEST(SophieRestaurant, ATableClickedAsPeterFlaresUpCanBeCleanedLater) {
+  Play play("sophie_restaurant_8");
+  keepOthersOut();
+  ASSERT_TRUE(play.until(waitsForService(bringGuest("guest"))));
+  customer("guest")->completeOrder();
+  waitUntil(play, 30);
+  play.click("upgradable_3");
+  ASSERT_TRUE(play.until(isCloudUp));
+  play.send("peter_cleaner");
+  play.click("upgradable_3");
+  EXPECT_TRUE(play.until([] { return !isShown("table2queue_cleaner_indicator"); }, 10));
+}
+
+TEST(SophieRestaurant, AGuestChangesHisOrderOnce) {
+  Play play("sophie_restaurant_x1");
+  keepOthersOut();
+  const Customer guest = bringGuest("guest", {"SO_Croissant"});
+  ASSERT_TRUE(play.until(waitsForService(guest)));
+  play.wait(3.9);
+  EXPECT_THAT(guest->order_names, ElementsAre("SO_Croissant"));
+  play.wait(0.5);
+  const StringArray second_order = guest->order_names;
+  EXPECT_THAT(second_order, Not(ElementsAre("SO_Croissant")));
+  play.wait(20);
+  EXPECT_EQ(guest->order_names, second_order);
+}
+
+TEST(SophieRestaurant, TwoHitsCountedAtOnceStillEndTheHunt) {
+  Play play("sophie_restaurant_x2");
+  gameState().variable<Int>("task_counter") = 14;
+  PLAYER->interpreter.registerScript([] { startWaiting(4); });
+  play.click("mouse");
+  ASSERT_TRUE(play.until([] { return isShown("mouse"); }));
+  EXPECT_EQ(gameState().time, 3);
+  play.send("mouse");
+  EXPECT_EQ(taskCounter(), 16);
+  EXPECT_TRUE(tasks::isCompleted());
+}
+
+TEST(SophieRestaurant, AnItemFadesAndSpoilsAndLosesTheLevel) {
+  Play play("sophie_restaurant_x4");
+  play.send("croissant");
+  const auto item = trayItem("SO_Croissant");
+  ASSERT_TRUE(play.until([&] { return item->alpha < 255; }));
+  EXPECT_THAT(item->time, testing::AllOf(testing::Ge(5), testing::Le(8.1)));
+  play.wait(2.9);
+  EXPECT_TRUE(tasks::isOpen());
+  play.wait(0.2);
+  EXPECT_TRUE(tasks::isFailed() && gameState().level_failed);
+  EXPECT_THAT(gameState().items, IsEmpty());
+}
+
+TEST(SophieRestaurant, AboutOnePartyInFourDoesNotPay) {
+  int parties = 0;
+  int free_riders = 0;
+  for (unsigned seed = 1; seed <= 10; ++seed) {
+    Play play("sophie_restaurant_x5", {.seed = seed, .story = false});
+    std::map<String, bool> pays;
+    ASSERT_TRUE(play.playUntil([&] {
+      for (const Customer& guest : MAP->customers) {
+        if (!guest->isFollower()) pays[guest->id] = guest->checkout_score > 0;
+      }
+      return isTaskOver();
+    }));
+    parties += static_cast<int>(pays.size());
+    for (const auto& [id, does] : pays) free_riders += does ? 0 : 1;
+  }
+  EXPECT_NEAR(100.0 * free_riders / parties, 24, 8);
+}
+
+}  // namespace
+}  // namespace kalira
