@@ -176,7 +176,9 @@ void Console::look() {
 
 void Console::click(const std::string& id) {
   if (!engine().input.knows(id)) return complain("there is no " + quoted(id) + " here; try look");
-  if (!engine().input.takesClick(id)) complain(quoted(id) + " takes no click now");
+  if (!engine().input.takesClick(id) && !engine().input.isAnyClickAwaited()) {
+    complain(quoted(id) + " takes no click now");
+  }
   engine().input.click(id);
   update_();
 }
