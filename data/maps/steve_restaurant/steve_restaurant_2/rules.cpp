@@ -1,0 +1,101 @@
+// Day 2: build a marjolaine of five layers, one whenever its cloud shows. The task cannot fail.
+#include "data/lib/rules/progress.h"
+#include "data/maps/steve_restaurant/levels.h"
+
+namespace kalira::steve_restaurant {
+namespace {
+
+constexpr Name TASK_MARJOLAINE_INTERACTABLE_ID = "marjolaine_interactable";
+constexpr Name EXCLAMATION_MARK_ID = "exclamation_mark";
+constexpr TaskTimer TIMER{"task_counter_start_time"};
+constexpr double INTERVAL = 5;
+constexpr double LAYER_TIME = 1;
+constexpr int LAYERS = 5;
+
+Float& layersDone() { return gameState().variable<Float>("task_counter"); }
+Int& layerOffset() { return gameState().variable<Int>("cake_layer_offset"); }
+
+void bake() {
+  const Object cake = object(TASK_MARJOLAINE_INTERACTABLE_ID);
+  if (TIMER.hasRun(INTERVAL)) setVisible(EXCLAMATION_MARK_ID, true);
+  if (heroineStandsAt(cake) && cake->display_progress && fill(cake, LAYER_TIME)) {
+    cake->progress = 0;
+    endWorkAt(cake);
+    ++layersDone();
+    ++layerOffset();
+    setVisible(EXCLAMATION_MARK_ID, false);
+    TIMER.restart();
+  }
+  if (layersDone() >= LAYERS) tasks::complete();
+}
+
+void prepare() {
+  stockStationsOfDay(2);
+  if (!gameState().isLevelStarted()) return;
+
+  if (!gameState().hasVariable(TIMER.variable)) TIMER.restart();
+  gameState().createVariable<Float>("task_counter");
+  if (const auto offset = gameState().createVariable<Int>("cake_layer_offset")) offset->value = 140;
+  tasks::setupGui();
+  prepareMoreyAsCleaner();
+  hooks()._onSceneUpdateLogic = [] {
+    cleaners::update();
+    tasks::setupIndicatorGui(LAYERS);
+    if (!tasks::isCompleted()) bake();
+    tasks::setIndicators(layersDone());
+  };
+}
+
+void init() {
+  if (!gameState().isLevelStarted()) return;
+
+  const Object cake = createTaskObject({.id = TASK_MARJOLAINE_INTERACTABLE_ID,
+                                        .data_object = "MarjolaineInteractable",
+                                        .at = {1400, 920},
+                                        .stand = "task_smartphone",
+                                        .activation_script = "steve_restaurant_2/interactable_activate",
+                                        .offset_z = 140});
+  cake->use_shadow = false;
+  createCloud(cake, {.id = EXCLAMATION_MARK_ID, .height = 100, .offset_z = 200, .hidden = true});
+}
+
+void putLayerOn(const Object& cake, double number) {
+  const Object layer = createPropItem({.levelName = "steve_restaurant",
+                                       .itemName = concat("majrolaine_layer_", number),
+                                       .itemId = concat("majrolaine_", number)},
+                                      cake->map_position.x, cake->map_position.y);
+  layer->offset_z = layerOffset() + 1;
+}
+
+void addLayer() {
+  const Object cake = tempState().selected;
+  TIMER.restart();
+  // After a long walk the cloud is back before the layer is done. Until she arrives the lock keeps
+  // a second click away, and from then on the bar does.
+  if (tasks::isCompleted() || !isShown(EXCLAMATION_MARK_ID) || cake->display_progress) {
+    return cake->releaseActivationLock();
+  }
+  setVisible(EXCLAMATION_MARK_ID, false);
+  sendHeroine({
+      walkUpToUnlessThere(cake),
+      release(cake),
+      turn(SELF, Direction::Down),
+      [cake] {
+        self()->startFrameAnimation(MAP->work_frame_animation_name);
+        cake->display_progress = true;
+      },
+      untilAnimationEnds(SELF),
+      [cake, number = layersDone() + 1] { putLayerOn(cake, number); },
+      [] { TIMER.restart(); },
+  });
+}
+
+}  // namespace
+
+Units day2() { return {
+{"steve_restaurant_2/default", prepare},
+{"steve_restaurant_2/init", init},
+{"steve_restaurant_2/interactable_activate", addLayer},
+}; }
+
+}  // namespace kalira::steve_restaurant

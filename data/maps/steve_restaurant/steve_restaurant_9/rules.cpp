@@ -1,0 +1,99 @@
+// Day 9: a courier keeps looking in with an envelope, and hardly waits. Take it from him before time
+// runs out.
+#include "data/lib/rules/delivery_visit.h"
+#include "data/maps/steve_restaurant/levels.h"
+
+namespace kalira::steve_restaurant {
+namespace {
+
+constexpr Name DELIVERY_GUY = "delivery_guy";
+constexpr Name EXCLAMATION_MARK_ID = "exclamation_mark";
+constexpr Name WALK_WITH_ENVELOPE = "DeliveryGuyWalkEnvelope";
+constexpr double TASK_INTERVAL = 10;
+constexpr double TASK_WAITING_TIME = 3;
+constexpr int OUTSIDE_X = 1900;
+
+struct Visits {
+  void operator()() {
+    cleaners::update();
+    if (!tasks::isOpen()) return;
+    visit.update(delivery_state, task_counter_start_time);
+    if (!isPastTimeLimit()) return;
+    visit.leaveUnserved();
+    tasks::fail();
+  }
+
+  DeliveryVisit visit{.courier = DELIVERY_GUY,
+                      .cloud = EXCLAMATION_MARK_ID,
+                      .walk_animation = WALK_WITH_ENVELOPE,
+                      .holding_pose = "holding_envelope",
+                      .outside = {OUTSIDE_X, 550},
+                      .way_in = {{1530, 550}},
+                      .task_interval = TASK_INTERVAL,
+                      .task_waiting_time = TASK_WAITING_TIME};
+  Int delivery_state = DeliveryVisit::OUTSIDE;
+  Float task_counter_start_time = gameState().time;
+};
+
+void prepare() {
+  stockStationsOfDay(9);
+  if (!gameState().isLevelStarted()) return;
+
+  tasks::setupGui();
+  prepareMoreyAsCleaner();
+  hooks()._onSceneUpdateLogic = Visits();
+}
+
+void init() {
+  if (!gameState().isLevelStarted()) return;
+
+  const Object courier = createTaskObject({.id = DELIVERY_GUY,
+                                           .data_object = "SO_DeliveryGuy",
+                                           .at = {OUTSIDE_X, 610},
+                                           .stand = "day9_postman",
+                                           .activation_script = "steve_restaurant_9/interactable_activate"});
+  courier->force_move_frame_animation_name = WALK_WITH_ENVELOPE;
+  createCloud(courier, {.id = EXCLAMATION_MARK_ID, .height = DeliveryVisit::CLOUD_HEIGHT, .offset_z = 200, .hidden = true});
+}
+
+void takeEnvelope() {
+  const Object courier = tempState().selected;
+  if (!tasks::isOpen() || !isShown(EXCLAMATION_MARK_ID)) return courier->releaseActivationLock();
+  const StepList empty_handed = {atEase(courier), gait(courier, "")};
+  sendHeroine({
+      hide(EXCLAMATION_MARK_ID),
+      walkUpToUnlessThere(courier),
+      release(courier),
+      turn(SELF, Direction::Up),
+      atEase(SELF),
+      untilStill(SELF),
+      perform(SELF, "KaliraChefWork_Player", 0.5),
+
+      // She has it, and he goes.
+      empty_handed,
+      pose(SELF, "holding_envelope", "sad"),
+      pauseFor(0.5),
+      walkTo(courier, {OUTSIDE_X, OWN_Y}),
+      pauseFor(0.5),
+
+      // She tucks it away. The day may have run out meanwhile.
+      pose(SELF, "phone_tuck", "confused2"),
+      pauseFor(1),
+      atEase(SELF),
+      empty_handed,
+      pauseFor(0.5),
+      [] {
+        if (tasks::isOpen()) tasks::complete();
+      },
+  });
+}
+
+}  // namespace
+
+Units day9() { return {
+{"steve_restaurant_9/default", prepare},
+{"steve_restaurant_9/init", init},
+{"steve_restaurant_9/interactable_activate", takeEnvelope},
+}; }
+
+}  // namespace kalira::steve_restaurant

@@ -1,0 +1,115 @@
+// Extra level 4: take a photo at each of seven spots, wherever the bubble shows. The task cannot
+// fail.
+#include "data/maps/steve_restaurant/levels.h"
+
+namespace kalira::steve_restaurant {
+namespace {
+
+constexpr Name TASK_CAMERA_BUBBLE = "task_camera_bubble";
+constexpr Name COUNTER = "counter";
+constexpr int TASK_INDICATOR_COUNT = 7;
+constexpr double TASK_INTERVAL = 10;
+
+constexpr struct PhotoSpot {
+  Name taken;  // a Bool of the game state
+  Position2 at;
+  Name node;
+} SPOTS[] = {
+    {"position1", {321, 507}, "camera_bubble_1"},
+    {"position2", {460, 278}, "camera_bubble_2"},
+    {"position3", {681, 520}, "camera_bubble_3"},
+    {"position4", {740, 168}, "camera_bubble_4"},
+    {"position5", {864, 254}, "camera_bubble_5"},
+    {"position6", {1074, 524}, "camera_bubble_6"},
+    {"position7", {1420, 368}, "camera_bubble_7"},
+};
+
+Int& photos() { return gameState().variable<Int>(COUNTER); }
+
+// After the last photo it stays where it is.
+void moveToNewSpot(const Object& camera_bubble) {
+  std::vector<PhotoSpot> left;
+  for (const PhotoSpot& spot : SPOTS) {
+    if (!gameState().valueOf<Bool>(spot.taken)) left.push_back(spot);
+  }
+  if (left.empty()) return;
+  const PhotoSpot& next = pickFrom(left);
+  camera_bubble->map_position = next.at;
+  camera_bubble->trySetActivationMapPosition(MAP, MAP->findNodePosition(next.node));
+}
+
+void update(double& last_showing) {
+  updateHelpers();
+  if (tasks::isCompleted()) return;
+  if (gameState().time >= last_showing + TASK_INTERVAL) {
+    setVisible(TASK_CAMERA_BUBBLE, true);
+    last_showing = gameState().time;
+    qbind::log::warn(gameState().valueOf<Bool>(SPOTS[0].taken) ? "true" : "false");
+  }
+  if (photos() == TASK_INDICATOR_COUNT) {
+    setVisible(TASK_CAMERA_BUBBLE, false);
+    tasks::complete();
+  }
+  tasks::setIndicators(photos());
+}
+
+void prepare() {
+  stockStationsOfDay(7);
+  if (!gameState().isLevelStarted()) return;
+
+  for (const PhotoSpot& spot : SPOTS) gameState().createVariable<Bool>(spot.taken);
+  tasks::setupGui();
+  tasks::setupIndicatorGui(TASK_INDICATOR_COUNT);
+  hirePianist();
+  hooks()._onSceneUpdateLogic = [last_showing = 0.0]() mutable { update(last_showing); };
+}
+
+void init() {
+  if (!gameState().isLevelStarted()) return;
+
+  gameState().createVariable<Int>(COUNTER);
+  const Object camera_bubble = createInteractable("ExclamationCloudInteractable", TASK_CAMERA_BUBBLE);
+  camera_bubble->offset_z = 1000;
+  camera_bubble->visible = false;
+  camera_bubble->activation_script = "steve_restaurant_x4/interactable_activate";
+  moveToNewSpot(camera_bubble);
+}
+
+void flash() {
+  const auto overlay = vistal::sceneManager().scene.getObject("overlay");
+  overlay->color = pavra::Color::Blank;
+  overlay->animateAlpha({.amplitude = 255, .speed = 4, .function = Sine, .length = 0.5});
+}
+
+void takePhoto() {
+  const Object camera_bubble = tempState().selected;
+  camera_bubble->releaseActivationLock();
+  if (tasks::isCompleted()) return;
+
+  camera_bubble->visible = false;
+  sendHeroine({
+      stopAnimation(SELF),
+      atEase(SELF),
+      walkUpToUnlessThere(camera_bubble),
+      pose(SELF, "smartphone_photographing_pose_D", "smug"),
+      release(camera_bubble),
+      flash,
+      pauseFor(1),
+      atEase(SELF),
+      [] { ++photos(); },
+  });
+  for (const PhotoSpot& spot : SPOTS) {
+    if (spot.at == camera_bubble->map_position) gameState().variable<Bool>(spot.taken) = true;
+  }
+  moveToNewSpot(camera_bubble);
+}
+
+}  // namespace
+
+Units extra4() { return {
+{"steve_restaurant_x4/default", prepare},
+{"steve_restaurant_x4/init", init},
+{"steve_restaurant_x4/interactable_activate", takePhoto},
+}; }
+
+}  // namespace kalira::steve_restaurant
