@@ -15,7 +15,8 @@ Tactic answerCloudOf(const std::string& id) {
 // A counter thaws only while it is the last thing clicked.
 Tactic thawCounters() {
   return {.spare = []() -> Move {
-    for (const char* id : {"frozen_counter_left", "frozen_counter_middle", "frozen_counter_right"}) {
+    for (const char* id :
+         {"frozen_counter_left", "frozen_counter_middle", "frozen_counter_right"}) {
       if (!isTaskOpen() || !isShown(id)) continue;
       return osprel::tempState().selected == look(id) ? workAt(id) : click(id);
     }
@@ -75,14 +76,18 @@ Tactics steveRestaurantTactics() {
   return {
       {"steve_restaurant_1", [] { return answerCloudOf("smartphone_interactable"); }},
       {"steve_restaurant_2", [] { return answerCloudOf("marjolaine_interactable"); }},
-      {"steve_restaurant_3", [] { return workOn({"bush_elevator_l", "bush_elevator_r", "bush_balcony"}); }},
+      {"steve_restaurant_3",
+       [] {
+         return workOn({"bush_elevator_l", "bush_elevator_r", "bush_balcony"});
+       }},
       {"steve_restaurant_5", [] { return answerCloudOf("morey_interactable"); }},
       {"steve_restaurant_6", [] { return workOn({"case_papers"}); }},
       {"steve_restaurant_7", thawCounters},
       {"steve_restaurant_8", serveDrinksFirst},
       {"steve_restaurant_9", [] { return answerCloudOf("delivery_guy"); }},
       {"steve_restaurant_x3", [] { return Tactic{.whole_orders = true}; }},
-      {"steve_restaurant_x4", [] { return Tactic{.first = [] { return click("task_camera_bubble"); }}; }},
+      {"steve_restaurant_x4",
+       [] { return Tactic{.first = [] { return click("task_camera_bubble"); }}; }},
   };
 }
 

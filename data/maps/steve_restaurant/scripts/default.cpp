@@ -14,7 +14,7 @@ namespace kalira::steve_restaurant {
 namespace {
 
 constexpr Name MOREY_ENTERTAINER_FAIL_ANIMATION_NAME = "MoreySeatedPianoShakeHeadR";
-constexpr Name MOREY_PIANIST_IDLE_FRAME_ANIMATION_NAME = "MoreySeatedPianoIdleR";
+constexpr Name MOREY_ENTERTAINER_IDLE_FRAME_ANIMATION_NAME = "MoreySeatedPianoIdleR";
 constexpr Name MOREY_ENTERTAINER_WORK_PARTICLE_ANIMATION_NAME = "MusicNotesMorey";
 
 struct Opening {
@@ -24,12 +24,22 @@ struct Opening {
 
 // The rest are open from the first day.
 constexpr Opening OPENINGS[] = {
-    {"olive_green", 2}, {"prosciutto_slices", 2}, {"prosciutto_leg", 2},
-    {"oyster", 3}, {"cream", 3}, {"biscuit", 3},
-    {"ST_plant", 4}, {"arugula_sprouts_stacked", 4}, {"arugula_sprouts", 4}, {"caviar_0", 4},
-    {"pot_sauce_white", 5}, {"sauce_white_stacked", 5},
+    {"olive_green", 2},
+    {"prosciutto_slices", 2},
+    {"prosciutto_leg", 2},
+    {"oyster", 3},
+    {"cream", 3},
+    {"biscuit", 3},
+    {"ST_plant", 4},
+    {"arugula_sprouts_stacked", 4},
+    {"arugula_sprouts", 4},
+    {"caviar_0", 4},
+    {"pot_sauce_white", 5},
+    {"sauce_white_stacked", 5},
     {"crem_brulee", 6},
-    {"champagne", 7}, {"champagne_tower", 7}, {"orange_slice", 7},
+    {"champagne", 7},
+    {"champagne_tower", 7},
+    {"orange_slice", 7},
     {"pot_soup_brocoli", 8},
 };
 constexpr int SECOND_CAVIAR_DAY = 8;
@@ -65,9 +75,18 @@ void prepare() {
   bindMapGlobals();
   parkElevator();
   bindCast({
-      {KALIRAO, "kalira_office"}, {KALIRA, "kalira"}, {STEVE, "steve"}, {TOPSY, "topsy"},
-      {RICHARD, "richard"}, {JENNIFER, "jennifer"}, {MOREY, "morey"}, {PETERC, "peter_casual"},
-      {ALLISON, "allison"}, {SPECIAL0, "special0"}, {SPECIAL1, "special1"}, {SPECIAL2, "special2"},
+      {KALIRAO, "kalira_office"},
+      {KALIRA, "kalira"},
+      {STEVE, "steve"},
+      {TOPSY, "topsy"},
+      {RICHARD, "richard"},
+      {JENNIFER, "jennifer"},
+      {MOREY, "morey"},
+      {PETERC, "peter_casual"},
+      {ALLISON, "allison"},
+      {SPECIAL0, "special0"},
+      {SPECIAL1, "special1"},
+      {SPECIAL2, "special2"},
       {SPECIAL3, "special3"},
   });
   object("ST_plant")->image_name = object("arugula_sprouts")->data_name == "ST_Arugula"
@@ -100,12 +119,13 @@ void letKaliraClean() {
 
 void hirePianist() {
   letKaliraClean();
-  prepareEntertainer("MoreyInteractable", MOREY_ENTERTAINER_ID,
-                     {.work_frame_animation_name = MOREY_ENTERTAINER_WORK_ANIMATION_NAME,
-                      .fail_frame_animation_name = MOREY_ENTERTAINER_FAIL_ANIMATION_NAME,
-                      .idle_frame_animation_name = MOREY_PIANIST_IDLE_FRAME_ANIMATION_NAME,
-                      .work_particle_animation_name = MOREY_ENTERTAINER_WORK_PARTICLE_ANIMATION_NAME,
-                      .movement_allowed = false});
+  prepareEntertainer(
+      "MoreyInteractable", MOREY_ENTERTAINER_ID,
+      {.work_frame_animation_name = MOREY_ENTERTAINER_WORK_ANIMATION_NAME,
+       .fail_frame_animation_name = MOREY_ENTERTAINER_FAIL_ANIMATION_NAME,
+       .idle_frame_animation_name = MOREY_ENTERTAINER_IDLE_FRAME_ANIMATION_NAME,
+       .work_particle_animation_name = MOREY_ENTERTAINER_WORK_PARTICLE_ANIMATION_NAME,
+       .movement_allowed = false});
   setPose(object(MOREY_ENTERTAINER_ID), MOREY_PIANO_POSE, "neutral");
 }
 

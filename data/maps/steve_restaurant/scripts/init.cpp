@@ -100,7 +100,8 @@ void lightFires() {
   layOver(STOVE, "pot_sous_vide_fire_animation", {0, 23}, -23)
       ->startFrameAnimation("SRPotSousVideFire");
   if (isShown(SOUP_POT)) {
-    layOver(SOUP_POT, "pot_soup_fire_animation", {0, 10}, -10)->startFrameAnimation("SRPotSoupFire");
+    layOver(SOUP_POT, "pot_soup_fire_animation", {0, 10}, -10)
+        ->startFrameAnimation("SRPotSoupFire");
   }
   if (isShown(SAUCE_POT)) {
     layOver(SAUCE_POT, "pot_sauce_fire_animation", {-5, 13}, -13)

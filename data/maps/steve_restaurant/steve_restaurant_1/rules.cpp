@@ -33,12 +33,13 @@ void init() {
   if (!gameState().isLevelStarted()) return;
 
   sendHeroine(bubble(SELF, "steve_restaurant.TasksExtra_steve_restaurant_1_kalira", 2));
-  const Object phone = createTaskObject({.id = TASK_SMARTPHONE_INTERACTABLE_ID,
-                                         .data_object = "ST_SmartphoneInteractable",
-                                         .at = {1380, 925},
-                                         .stand = "task_smartphone",
-                                         .activation_script = "steve_restaurant_1/interactable_activate",
-                                         .offset_z = 140});
+  const Object phone =
+      createTaskObject({.id = TASK_SMARTPHONE_INTERACTABLE_ID,
+                        .data_object = "ST_SmartphoneInteractable",
+                        .at = {1380, 925},
+                        .stand = "task_smartphone",
+                        .activation_script = "steve_restaurant_1/interactable_activate",
+                        .offset_z = 140});
   phone->use_shadow = false;
   phone->createVariable<Int>(LOOKS.counter);
   createCloud(phone, {.id = EXCLAMATION_MARK_ID, .height = 100, .offset_z = 200, .hidden = true});
@@ -70,10 +71,12 @@ void lookAtPhone() {
 
 }  // namespace
 
-Units day1() { return {
-{"steve_restaurant_1/default", prepare},
-{"steve_restaurant_1/init", init},
-{"steve_restaurant_1/interactable_activate", lookAtPhone},
-}; }
+Units day1() {
+  return {
+      {"steve_restaurant_1/default", prepare},
+      {"steve_restaurant_1/init", init},
+      {"steve_restaurant_1/interactable_activate", lookAtPhone},
+  };
+}
 
 }  // namespace kalira::steve_restaurant

@@ -49,12 +49,13 @@ void prepare() {
 void init() {
   if (!gameState().isLevelStarted()) return;
 
-  const Object cake = createTaskObject({.id = TASK_MARJOLAINE_INTERACTABLE_ID,
-                                        .data_object = "MarjolaineInteractable",
-                                        .at = {1400, 920},
-                                        .stand = "task_smartphone",
-                                        .activation_script = "steve_restaurant_2/interactable_activate",
-                                        .offset_z = 140});
+  const Object cake =
+      createTaskObject({.id = TASK_MARJOLAINE_INTERACTABLE_ID,
+                        .data_object = "MarjolaineInteractable",
+                        .at = {1400, 920},
+                        .stand = "task_smartphone",
+                        .activation_script = "steve_restaurant_2/interactable_activate",
+                        .offset_z = 140});
   cake->use_shadow = false;
   createCloud(cake, {.id = EXCLAMATION_MARK_ID, .height = 100, .offset_z = 200, .hidden = true});
 }
@@ -92,10 +93,12 @@ void addLayer() {
 
 }  // namespace
 
-Units day2() { return {
-{"steve_restaurant_2/default", prepare},
-{"steve_restaurant_2/init", init},
-{"steve_restaurant_2/interactable_activate", addLayer},
-}; }
+Units day2() {
+  return {
+      {"steve_restaurant_2/default", prepare},
+      {"steve_restaurant_2/init", init},
+      {"steve_restaurant_2/interactable_activate", addLayer},
+  };
+}
 
 }  // namespace kalira::steve_restaurant

@@ -1,5 +1,5 @@
-// Day 3: trim three bushes, a second each. Morey plays the piano for the first time. The task cannot
-// fail.
+// Day 3: trim three bushes, a second each. Morey plays the piano for the first time. The task
+// cannot fail.
 #include "data/lib/rules/progress.h"
 #include "data/maps/steve_restaurant/levels.h"
 
@@ -26,8 +26,16 @@ constexpr struct Bush {
   Name node;
   int cloud_height;
 } BUSHES[] = {
-    {BUSH_ELEVATOR_L_ID, "ST_BushElevatorLeft", {310, 390}, BUSH_ELEVATOR_L_ACTIVATION_NODE_ID, 250},
-    {BUSH_ELEVATOR_R_ID, "ST_BushElevatorRight", {620, 380}, BUSH_ELEVATOR_R_ACTIVATION_NODE_ID, 250},
+    {BUSH_ELEVATOR_L_ID,
+     "ST_BushElevatorLeft",
+     {310, 390},
+     BUSH_ELEVATOR_L_ACTIVATION_NODE_ID,
+     250},
+    {BUSH_ELEVATOR_R_ID,
+     "ST_BushElevatorRight",
+     {620, 380},
+     BUSH_ELEVATOR_R_ACTIVATION_NODE_ID,
+     250},
     {BUSH_BALCONY_ID, "ST_BushElevatorBalcony", {930, 160}, BUSH_BALCONY_ACTIVATION_NODE_ID, 75},
 };
 constexpr int GOAL = std::ssize(BUSHES);
@@ -65,16 +73,20 @@ void init() {
   if (!gameState().isLevelStarted()) return;
 
   for (const Bush& row : BUSHES) {
-    const Object bush = createTaskObject({.id = row.id,
-                                          .data_object = row.data_object,
-                                          .at = row.at,
-                                          .stand = row.node,
-                                          .activation_script = "steve_restaurant_3/interactable_activate",
-                                          .offset_z = 50});
-    createCloud(bush, {.id = concat(EXCLAMATION_MARK_ID, row.id), .height = row.cloud_height, .offset_z = 400});
+    const Object bush =
+        createTaskObject({.id = row.id,
+                          .data_object = row.data_object,
+                          .at = row.at,
+                          .stand = row.node,
+                          .activation_script = "steve_restaurant_3/interactable_activate",
+                          .offset_z = 50});
+    createCloud(
+        bush,
+        {.id = concat(EXCLAMATION_MARK_ID, row.id), .height = row.cloud_height, .offset_z = 400});
   }
   gameState().showMessage(object(MOREY_ENTERTAINER_ID),
-                          "steve_restaurant.TasksExtra_steve_restaurant_3_EntertainerTutorial", 10, 52);
+                          "steve_restaurant.TasksExtra_steve_restaurant_3_EntertainerTutorial", 10,
+                          52);
 }
 
 void goToBush() {
@@ -100,10 +112,12 @@ void goToBush() {
 
 }  // namespace
 
-Units day3() { return {
-{"steve_restaurant_3/default", prepare},
-{"steve_restaurant_3/init", init},
-{"steve_restaurant_3/interactable_activate", goToBush},
-}; }
+Units day3() {
+  return {
+      {"steve_restaurant_3/default", prepare},
+      {"steve_restaurant_3/init", init},
+      {"steve_restaurant_3/interactable_activate", goToBush},
+  };
+}
 
 }  // namespace kalira::steve_restaurant

@@ -47,14 +47,17 @@ void prepare() {
 }
 
 void init() {
-  if (gameState().isLevelStarted()) seatPermanentGuests("steve_queue", {{STEVE_PERMANENT_ID, "Steve"}});
+  if (gameState().isLevelStarted())
+    seatPermanentGuests("steve_queue", {{STEVE_PERMANENT_ID, "Steve"}});
 }
 
 }  // namespace
 
-Units day4() { return {
-{"steve_restaurant_4/default", prepare},
-{"steve_restaurant_4/init", init},
-}; }
+Units day4() {
+  return {
+      {"steve_restaurant_4/default", prepare},
+      {"steve_restaurant_4/init", init},
+  };
+}
 
 }  // namespace kalira::steve_restaurant

@@ -43,11 +43,12 @@ void prepare() {
 void init() {
   if (!gameState().isLevelStarted()) return;
 
-  const Object morey = createTaskObject({.id = MOREY_INTERACTABLE_ID,
-                                         .data_object = "MoreyInteractable",
-                                         .at = {830, 300},
-                                         .stand = PIANO_ACTIVATION_NODE_ID,
-                                         .activation_script = "steve_restaurant_5/interactable_activate"});
+  const Object morey =
+      createTaskObject({.id = MOREY_INTERACTABLE_ID,
+                        .data_object = "MoreyInteractable",
+                        .at = {830, 300},
+                        .stand = PIANO_ACTIVATION_NODE_ID,
+                        .activation_script = "steve_restaurant_5/interactable_activate"});
   setPose(morey, MOREY_PIANO_POSE, "neutral");
   morey->createVariable<Int>(PIANO_TUNE_COUNTER_VARIABLE_ID);
   morey->use_shadow = false;
@@ -91,10 +92,12 @@ void tunePiano() {
 
 }  // namespace
 
-Units day5() { return {
-{"steve_restaurant_5/default", prepare},
-{"steve_restaurant_5/init", init},
-{"steve_restaurant_5/interactable_activate", tunePiano},
-}; }
+Units day5() {
+  return {
+      {"steve_restaurant_5/default", prepare},
+      {"steve_restaurant_5/init", init},
+      {"steve_restaurant_5/interactable_activate", tunePiano},
+  };
+}
 
 }  // namespace kalira::steve_restaurant

@@ -51,12 +51,13 @@ void prepare() {
 void init() {
   if (!gameState().isLevelStarted()) return;
 
-  const Object papers = createTaskObject({.id = TASK_PAPERS_ID,
-                                          .data_object = "ST_CasePapers",
-                                          .at = {400, 735},
-                                          .stand = "frozen_counter_left",
-                                          .activation_script = "steve_restaurant_6/interactable_activate",
-                                          .offset_z = 105});
+  const Object papers =
+      createTaskObject({.id = TASK_PAPERS_ID,
+                        .data_object = "ST_CasePapers",
+                        .at = {400, 735},
+                        .stand = "frozen_counter_left",
+                        .activation_script = "steve_restaurant_6/interactable_activate",
+                        .offset_z = 105});
   papers->use_shadow = false;
   const Object arrow = createPropItem(
       {.levelName = "gui", .itemName = "arrow_bubble", .itemId = String(ARROW)}, 400, 670);
@@ -84,10 +85,12 @@ void pickUpPapers() {
 
 }  // namespace
 
-Units day6() { return {
-{"steve_restaurant_6/default", prepare},
-{"steve_restaurant_6/init", init},
-{"steve_restaurant_6/interactable_activate", pickUpPapers},
-}; }
+Units day6() {
+  return {
+      {"steve_restaurant_6/default", prepare},
+      {"steve_restaurant_6/init", init},
+      {"steve_restaurant_6/interactable_activate", pickUpPapers},
+  };
+}
 
 }  // namespace kalira::steve_restaurant

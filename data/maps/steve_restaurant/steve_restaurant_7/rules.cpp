@@ -20,9 +20,21 @@ constexpr struct FrozenCounter {
   int offset_z;
   Name upgraded_image;
 } COUNTERS[] = {
-    {TASK_FROZEN_COUNTER_LEFT, "ST_FrozenCounterLeft", {393, 810}, 30, "steve_restaurant.steve_restaurant/icecounter_AU_frost_1"},
-    {TASK_FROZEN_COUNTER_MIDDLE, "ST_FrozenCounterMiddle", {483, 793}, 45, "steve_restaurant.steve_restaurant/icecounter_AU_frost_2"},
-    {TASK_FROZEN_COUNTER_RIGHT, "ST_FrozenCounterRight", {575, 807}, 45, "steve_restaurant.steve_restaurant/icecounter_AU_frost_3"},
+    {TASK_FROZEN_COUNTER_LEFT,
+     "ST_FrozenCounterLeft",
+     {393, 810},
+     30,
+     "steve_restaurant.steve_restaurant/icecounter_AU_frost_1"},
+    {TASK_FROZEN_COUNTER_MIDDLE,
+     "ST_FrozenCounterMiddle",
+     {483, 793},
+     45,
+     "steve_restaurant.steve_restaurant/icecounter_AU_frost_2"},
+    {TASK_FROZEN_COUNTER_RIGHT,
+     "ST_FrozenCounterRight",
+     {575, 807},
+     45,
+     "steve_restaurant.steve_restaurant/icecounter_AU_frost_3"},
 };
 constexpr int GOAL = std::ssize(COUNTERS);
 
@@ -30,7 +42,8 @@ Int& thawed() { return gameState().variable<Int>(TASK_COUNTER_VARIABLE_ID); }
 
 // A click on anything else stops the work.
 void thaw(const Object& counter) {
-  if (tempState().selected != counter || !heroineStandsAt(counter) || counter->progress >= 1) return;
+  if (tempState().selected != counter || !heroineStandsAt(counter) || counter->progress >= 1)
+    return;
   if (!PLAYER->isFrameAnimationRunning(THAWING)) PLAYER->startFrameAnimation(THAWING);
   if (!fill(counter, THAWING_TIME)) return;
   endWorkAt(counter);
@@ -62,12 +75,13 @@ void init() {
   if (!gameState().isLevelStarted()) return;
 
   for (const FrozenCounter& row : COUNTERS) {
-    const Object counter = createTaskObject({.id = row.id,
-                                             .data_object = row.data_object,
-                                             .at = row.at,
-                                             .stand = row.id,
-                                             .activation_script = "steve_restaurant_7/interactable_activate",
-                                             .offset_z = row.offset_z});
+    const Object counter =
+        createTaskObject({.id = row.id,
+                          .data_object = row.data_object,
+                          .at = row.at,
+                          .stand = row.id,
+                          .activation_script = "steve_restaurant_7/interactable_activate",
+                          .offset_z = row.offset_z});
     if (isBought("upgradable_7")) counter->image_name = row.upgraded_image;
   }
 }
@@ -95,10 +109,12 @@ void goToCounter() {
 
 }  // namespace
 
-Units day7() { return {
-{"steve_restaurant_7/default", prepare},
-{"steve_restaurant_7/init", init},
-{"steve_restaurant_7/interactable_activate", goToCounter},
-}; }
+Units day7() {
+  return {
+      {"steve_restaurant_7/default", prepare},
+      {"steve_restaurant_7/init", init},
+      {"steve_restaurant_7/interactable_activate", goToCounter},
+  };
+}
 
 }  // namespace kalira::steve_restaurant

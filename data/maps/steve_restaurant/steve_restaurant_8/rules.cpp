@@ -80,9 +80,11 @@ void init() {
 
 }  // namespace
 
-Units day8() { return {
-{"steve_restaurant_8/default", prepare},
-{"steve_restaurant_8/init", init},
-}; }
+Units day8() {
+  return {
+      {"steve_restaurant_8/default", prepare},
+      {"steve_restaurant_8/init", init},
+  };
+}
 
 }  // namespace kalira::steve_restaurant

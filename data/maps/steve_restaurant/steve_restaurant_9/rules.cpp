@@ -1,5 +1,5 @@
-// Day 9: a courier keeps looking in with an envelope, and hardly waits. Take it from him before time
-// runs out.
+// Day 9: a courier keeps looking in with an envelope, and hardly waits. Take it from him before
+// time runs out.
 #include "data/lib/rules/delivery_visit.h"
 #include "data/maps/steve_restaurant/levels.h"
 
@@ -47,13 +47,17 @@ void prepare() {
 void init() {
   if (!gameState().isLevelStarted()) return;
 
-  const Object courier = createTaskObject({.id = DELIVERY_GUY,
-                                           .data_object = "SO_DeliveryGuy",
-                                           .at = {OUTSIDE_X, 610},
-                                           .stand = "day9_postman",
-                                           .activation_script = "steve_restaurant_9/interactable_activate"});
+  const Object courier =
+      createTaskObject({.id = DELIVERY_GUY,
+                        .data_object = "SO_DeliveryGuy",
+                        .at = {OUTSIDE_X, 610},
+                        .stand = "day9_postman",
+                        .activation_script = "steve_restaurant_9/interactable_activate"});
   courier->force_move_frame_animation_name = WALK_WITH_ENVELOPE;
-  createCloud(courier, {.id = EXCLAMATION_MARK_ID, .height = DeliveryVisit::CLOUD_HEIGHT, .offset_z = 200, .hidden = true});
+  createCloud(courier, {.id = EXCLAMATION_MARK_ID,
+                        .height = DeliveryVisit::CLOUD_HEIGHT,
+                        .offset_z = 200,
+                        .hidden = true});
 }
 
 void takeEnvelope() {
@@ -90,10 +94,12 @@ void takeEnvelope() {
 
 }  // namespace
 
-Units day9() { return {
-{"steve_restaurant_9/default", prepare},
-{"steve_restaurant_9/init", init},
-{"steve_restaurant_9/interactable_activate", takeEnvelope},
-}; }
+Units day9() {
+  return {
+      {"steve_restaurant_9/default", prepare},
+      {"steve_restaurant_9/init", init},
+      {"steve_restaurant_9/interactable_activate", takeEnvelope},
+  };
+}
 
 }  // namespace kalira::steve_restaurant

@@ -15,12 +15,9 @@ constexpr struct PhotoSpot {
   Position2 at;
   Name node;
 } SPOTS[] = {
-    {"position1", {321, 507}, "camera_bubble_1"},
-    {"position2", {460, 278}, "camera_bubble_2"},
-    {"position3", {681, 520}, "camera_bubble_3"},
-    {"position4", {740, 168}, "camera_bubble_4"},
-    {"position5", {864, 254}, "camera_bubble_5"},
-    {"position6", {1074, 524}, "camera_bubble_6"},
+    {"position1", {321, 507}, "camera_bubble_1"},  {"position2", {460, 278}, "camera_bubble_2"},
+    {"position3", {681, 520}, "camera_bubble_3"},  {"position4", {740, 168}, "camera_bubble_4"},
+    {"position5", {864, 254}, "camera_bubble_5"},  {"position6", {1074, 524}, "camera_bubble_6"},
     {"position7", {1420, 368}, "camera_bubble_7"},
 };
 
@@ -68,7 +65,8 @@ void init() {
   if (!gameState().isLevelStarted()) return;
 
   gameState().createVariable<Int>(COUNTER);
-  const Object camera_bubble = createInteractable("ExclamationCloudInteractable", TASK_CAMERA_BUBBLE);
+  const Object camera_bubble =
+      createInteractable("ExclamationCloudInteractable", TASK_CAMERA_BUBBLE);
   camera_bubble->offset_z = 1000;
   camera_bubble->visible = false;
   camera_bubble->activation_script = "steve_restaurant_x4/interactable_activate";
@@ -106,10 +104,12 @@ void takePhoto() {
 
 }  // namespace
 
-Units extra4() { return {
-{"steve_restaurant_x4/default", prepare},
-{"steve_restaurant_x4/init", init},
-{"steve_restaurant_x4/interactable_activate", takePhoto},
-}; }
+Units extra4() {
+  return {
+      {"steve_restaurant_x4/default", prepare},
+      {"steve_restaurant_x4/init", init},
+      {"steve_restaurant_x4/interactable_activate", takePhoto},
+  };
+}
 
 }  // namespace kalira::steve_restaurant

@@ -1,0 +1,390 @@
+#include <set>
+
+#include "data/game.h"
+#include "data/lib/staging/rides.h"
+#include "data/maps/steve_restaurant/scripts/elevator.h"
+#include "tests/support/play.h"
+
+namespace kalira::steve_restaurant {
+namespace {
+
+bool isTaskOver() { return !tasks::isOpen(); }
+
+void keepOthersOut() {
+  for (const Name line : {"default", "binoculars_queue"}) {
+    MAP->findCustomerSingleQueue(line)->locked = true;
+  }
+  for (const Table& table : MAP->customer_multi_queues) table->locked = true;
+}
+
+// Gives the first of them.
+Customer sendUp(const StringArray& ids, Name queue, const StringArray& order = {"ST_Water"}) {
+  Handle<tabora::CustomerQueue> place = MAP->findCustomerMultiQueue(queue);
+  if (!place) place = MAP->findCustomerSingleQueue(queue);
+  MAP->createCustomers(ids, StringArray(ids.size(), "Man1"), LAYER_OBJECTS, place, order);
+  return customer(ids.front());
+}
+
+Customer takeOrder(Play& play, Name queue, const StringArray& order) {
+  Customer guest = sendUp({concat("guest_of_", queue)}, queue, order);
+  EXPECT_TRUE(play.until([&] { return guest->getCurrentState() == State::WaitingForServe; }, 30));
+  return guest;
+}
+
+void deliver(Play& play, const Customer& guest, const StringArray& items) {
+  for (const String& item : items) gameState().tryAddItemToInventory(item, PLAYER);
+  EXPECT_TRUE(guest->tryServe());
+  play.update(2);
+}
+
+bool areDoorsOpen() { return !isShown("door_elevator_left"); }
+bool isCabinTaken() { return object(ELEVATOR_BOTTOM)->valueOf<Bool>(ELEVATOR_LOCKED); }
+bool isCabinUp() { return object(ELEVATOR_BOTTOM)->map_position == ELEVATOR_BOTTOM_POSITION.get(); }
+bool plays(Name id) { return object(id)->isAnyFrameAnimationRunning(); }
+bool showsCloud() { return isShown("exclamation_mark"); }
+
+struct Neglect {
+  Name level;
+  double earliest;  // when the task fails for a player who does nothing
+  double latest;
+  bool fails_level = false;
+};
+
+class SteveNeglect : public testing::TestWithParam<Neglect> {};
+
+TEST_P(SteveNeglect, FailsTheTask) {
+  Play play(GetParam().level);
+  ASSERT_TRUE(play.until(isTaskOver));
+  EXPECT_GE(gameState().time, GetParam().earliest);
+  EXPECT_LE(gameState().time, GetParam().latest);
+  const event::Result result = play.idleOut();
+  EXPECT_EQ(result.task, TaskOutcome::Failed);
+  EXPECT_EQ(result.level_failed, GetParam().fails_level);
+}
+
+INSTANTIATE_TEST_SUITE_P(Episode5, SteveNeglect,
+                         testing::Values(Neglect{"steve_restaurant_4", 78.9, 79.2},
+                                         Neglect{"steve_restaurant_5", 190.001, 190.02},
+                                         Neglect{"steve_restaurant_7", 200.001, 200.02},
+                                         Neglect{"steve_restaurant_8", 80, 115},
+                                         Neglect{"steve_restaurant_9", 190.001, 190.02},
+                                         Neglect{"steve_restaurant_10", 150, 150.02},
+                                         Neglect{"steve_restaurant_x1", 55, 65, true},
+                                         Neglect{"steve_restaurant_x2", 190, 300}),
+                         levelOf<Neglect>);
+
+TEST(SteveRestaurant, ScoreAtTheMarkIsEnoughExceptWithTheSlowStoves) {
+  for (const auto& [level, outcome] : {std::pair{"steve_restaurant_10", TaskOutcome::Completed},
+                                       {"steve_restaurant_x2", TaskOutcome::Completed},
+                                       {"steve_restaurant_x5", TaskOutcome::Open}}) {
+    Play play(level);
+    gameState().score = gameState().level.scores[0];
+    EXPECT_EQ(play.idleOut().task, outcome) << level;
+  }
+}
+
+TEST(SteveElevator, GroupRidesTogetherAndItsLastClosesTheDoors) {
+  Play play("steve_restaurant_1");
+  keepOthersOut();
+  const StringArray ids = {"leader", "first", "second", "third"};
+  sendUp(ids, "table2");
+  ASSERT_TRUE(play.until(areDoorsOpen, 10));
+  play.update(2);
+  Path spots;
+  for (const String& id : ids) spots.push_back(object(id)->map_position);
+  EXPECT_EQ(spots, (Path{{510, 352}, {510, 282}, {420, 352}, {420, 282}}));
+  ASSERT_TRUE(play.until([] { return !areDoorsOpen(); }, 5));
+  EXPECT_EQ(object("third")->map_position, ELEVATOR_FRONT_POSITION.get());
+  EXPECT_FALSE(isCabinTaken());
+}
+
+TEST(SteveElevator, LoneLeaderKeepsTheCabinUntilHeIsOut) {
+  Play play("steve_restaurant_1");
+  keepOthersOut();
+  const Customer alone = sendUp({"alone"}, "table0");
+  ASSERT_TRUE(alone->isLeader());
+  sendUp({"leader", "follower"}, "table1");
+  ASSERT_TRUE(play.until(areDoorsOpen, 10));
+  EXPECT_TRUE(isCabinTaken());
+  ASSERT_TRUE(play.until([] { return !isCabinUp(); }, 5));
+  EXPECT_FALSE(areDoorsOpen() || alone->interpreter.running());
+}
+
+// More come than the cabin can take, so several groups wait for it at once.
+TEST(SteveElevator, BringsEverybodyUpInALongAndCrowdedDay) {
+  headless::Content content = gameContent();
+  headless::LevelData& level =
+      *std::ranges::find(content.levels, "steve_restaurant_9", &headless::LevelData::name);
+  level.time_limit = 900;
+  level.groups = 400;
+  for (const int fps : {30, 60}) {
+    Play play(content, game(), {.fps = fps, .story = false}, {});
+    play.begin(level.name);
+    std::set<Name> riding;
+    ASSERT_TRUE(play.playUntil([&] {
+      riding.clear();
+      for (const Customer& guest : MAP->customers) {
+        if (!guest->move_animation_enabled)
+          riding.insert(guest->leader ? guest->leader->id : guest->id);
+      }
+      const bool cabin_left_with_open_doors = areDoorsOpen() && !isCabinUp() && riding.empty();
+      return riding.size() > 1 || cabin_left_with_open_doors || play.phase() == Phase::Over;
+    }));
+    ASSERT_TRUE(play.engine.course.result())
+        << riding.size() << " groups ride at " << gameState().time;
+    EXPECT_GT(play.engine.course.result()->served, 100);
+    EXPECT_TRUE(isCabinUp() && !isCabinTaken() && !areDoorsOpen());
+  }
+}
+
+TEST(SteveElevator, PairOfTheCastStepsOutInTurnAndOneRidesDownForGood) {
+  Play play("steve_restaurant_1");
+  keepOthersOut();
+  const Object richard = createCharacter("Richard", "richard");
+  const Object topsy = createCharacter("Topsy", "topsy");
+  PLAYER->interpreter.registerScript(rideUpTogether({richard, topsy}));
+  ASSERT_TRUE(play.until(areDoorsOpen, 5));
+  const double opened = gameState().time;
+  EXPECT_EQ(richard->map_position, (ELEVATOR_BOTTOM_POSITION.get() + Position2{-50, 0}));
+  ASSERT_TRUE(play.until([&] { return richard->isMoving(); }, 5));
+  EXPECT_NEAR(gameState().time - opened, 0.5, 0.04);
+  ASSERT_TRUE(play.until([&] { return topsy->isMoving(); }, 5));
+  EXPECT_NEAR(gameState().time - opened, 1.1, 0.04);
+  EXPECT_TRUE(areDoorsOpen() && !richard->valueOf<Bool>(ELEVATOR_LOCK));
+  ASSERT_TRUE(play.until([&] { return !topsy->valueOf<Bool>(ELEVATOR_LOCK); }, 5));
+  EXPECT_FALSE(areDoorsOpen());
+
+  PLAYER->interpreter.registerScript(rideDown(topsy));
+  ASSERT_TRUE(play.until([&] { return !topsy; }, 10));
+  EXPECT_EQ(object(ELEVATOR_TOP)->map_position, belowFloor(ELEVATOR_TOP_POSITION));
+
+  // A customer finds the cabin down, and sets off at once.
+  const Customer guest = sendUp({"guest"}, "default");
+  play.update(2);
+  EXPECT_TRUE(guest->visible && guest->isMoving());
+}
+
+TEST(SteveRestaurant, GuestTakesTheBinocularsToTheViewpointAndThenPays) {
+  Play play("steve_restaurant_1");
+  keepOthersOut();
+  const Customer guest = takeOrder(play, "binoculars_queue", {"ST_Binoculars"});
+  const Position2 seat = guest->map_position;
+  play.send("binoculars");
+  EXPECT_EQ(guest->map_position, seat);
+  EXPECT_TRUE(guest->valueOf<Bool>("disable_bag_on_checkout"));
+  play.send(guest->id);
+  play.wait(4);
+  EXPECT_TRUE(isStandingOn(guest, "viewpoint"));
+  EXPECT_TRUE(play.until([&] { return guest->getCurrentState() == State::WaitingForCheckout; }, 3));
+}
+
+TEST(SteveRestaurant, StoveStandsStillWhileTheMeatIsDone) {
+  for (const bool lamb : {false, true}) {
+    Play play("steve_restaurant_1", lamb ? UPGRADED : NO_STORY);
+    const Name pot = lamb ? "rack_lamb_up_animation" : "beef_fillet_animation";
+    const Station stove = station("mapitemprocessor_2");
+    EXPECT_EQ(isShown("beef_fillet_animation"), !lamb);
+    EXPECT_FALSE(plays("pot_sauce_red_animation") || object("pot_soup_fire_animation"));
+    play.send("beef_fillet");
+    play.wait(0.4);
+    EXPECT_EQ(object(pot)->alpha, 255);
+    play.wait(0.2);
+    EXPECT_EQ(object(pot)->alpha, lamb ? 150 : 255);
+    ASSERT_TRUE(play.until([&] { return !plays(pot); }, 5));
+    EXPECT_TRUE(stove->isProcessed());
+    ASSERT_TRUE(play.until([&] { return stove->isOverprocessed(); }, 20));
+    play.wait(0.4);
+    EXPECT_FALSE(plays(pot));
+    play.wait(0.2);
+    EXPECT_TRUE(plays(pot));
+  }
+}
+
+TEST(SteveRestaurant, ChampagneRefillsTheTowerUnlessItsStationRefuses) {
+  Play play("steve_restaurant_10");
+  const Station tower = station("champagne_tower");
+  tower->stock_count = 0;
+  play.click("champagne");
+  ASSERT_TRUE(play.until([] { return plays("champagne_tower_animation"); }, 5));
+  EXPECT_EQ(tower->stock_count, tower->max_stock_count);
+  ASSERT_TRUE(play.until(app::isHeroineFree, 5));
+  EXPECT_FALSE(plays("champagne_tower_animation"));
+
+  tower->stock_count = 0;
+  play.send("champagne");
+  EXPECT_TRUE(PLAYER->isFrameAnimationRunning(MAP->fail_frame_animation_name));
+  EXPECT_EQ(tower->stock_count, 0);
+}
+
+TEST(SteveRestaurant, ClickWithoutTheCloudOnlyPutsItOff) {
+  const struct {
+    Name level, object;
+    double interval;
+  } cases[] = {{"steve_restaurant_1", "smartphone_interactable", 5},
+               {"steve_restaurant_2", "marjolaine_interactable", 5},
+               {"steve_restaurant_5", "morey_interactable", 10}};
+  for (const auto& [level, id, interval] : cases) {
+    Play play(level);
+    play.wait(4);
+    play.click(id);
+    EXPECT_TRUE(app::isHeroineFree());
+    ASSERT_TRUE(play.until(showsCloud, 20));
+    EXPECT_NEAR(gameState().time, 4 + interval, 0.05) << level;
+    EXPECT_FALSE(plays(id));
+  }
+}
+
+TEST(SteveRestaurant, CakeTakesNoClickWhileALayerIsPending) {
+  Play play("steve_restaurant_2");
+  for (int layer = 1; layer <= 5; ++layer) {
+    ASSERT_TRUE(play.until(showsCloud, 10));
+    PLAYER->interpreter.registerScript(pauseFor(6));
+    play.click("marjolaine_interactable");
+    ASSERT_TRUE(play.until([] { return object("marjolaine_interactable")->display_progress; }, 10));
+    ASSERT_TRUE(showsCloud());
+    play.send("marjolaine_interactable");
+    EXPECT_EQ(gameState().valueOf<Float>("task_counter"), layer);
+    EXPECT_EQ(object(concat("majrolaine_", layer))->offset_z, 141 + layer);
+  }
+  EXPECT_TRUE(tasks::isCompleted());
+}
+
+TEST(SteveRestaurant, WorkStopsAtTheClickOnSomethingElse) {
+  const struct {
+    Name level, worked_on, clicked;
+  } cases[] = {{"steve_restaurant_3", "bush_elevator_l", "bush_balcony"},
+               {"steve_restaurant_7", "frozen_counter_left", "window"}};
+  for (const auto& [level, worked_on, clicked] : cases) {
+    Play play(level);
+    const Object thing = object(worked_on);
+    play.click(worked_on);
+    ASSERT_TRUE(play.until([&] { return thing->progress > 0.5; }, 20));
+    PLAYER->interpreter.registerScript(pauseFor(10));
+    play.click(clicked);
+    play.wait(9);
+    EXPECT_NEAR(thing->progress, 0.5, 0.02) << level;
+    play.click(worked_on);
+    EXPECT_TRUE(play.until([&] { return !thing->visible; }, 20)) << level;
+  }
+}
+
+TEST(SteveRestaurant, SteveAsksForEachThingOnceAndItIsGone) {
+  Play play("steve_restaurant_4");
+  ASSERT_TRUE(play.playUntil(isTaskOver));
+  EXPECT_GT(gameState().time, 60);
+  EXPECT_THAT(gameState().valueOf<StringArray>("items_served"),
+              testing::UnorderedElementsAre("ST_Knife", "ST_Bowl", "ST_Board", "ST_Pot"));
+  for (const Name id : {"task_knife", "task_bowl", "task_board", "task_pot"})
+    EXPECT_FALSE(isShown(id));
+}
+
+TEST(SteveRestaurant, DrinksMustComeFirstAndTogether) {
+  const String wine = "ST_WineWhite", water = "ST_Water", oyster = "ST_Oyster";
+  const struct {
+    StringArray order;
+    std::vector<StringArray> deliveries;
+    bool fails;
+    int points;
+  } cases[] = {
+      {{wine, water, oyster}, {{wine, water}, {oyster}}, false, 20},
+      {{oyster, wine, oyster}, {{wine}, {oyster}, {oyster}}, false, 10},
+      {{wine, water, oyster}, {{wine}}, true, 0},
+      {{wine, oyster}, {{oyster}}, true, 0},
+      {{wine, oyster}, {{wine, oyster}}, true, 0},
+      {{wine, water}, {{wine}, {water}}, false, 0},
+      {{wine, water}, {{wine, water}}, false, 0},
+  };
+  for (const auto& [order, deliveries, fails, points] : cases) {
+    SCOPED_TRACE(table::inspect(order) + ", first " + table::inspect(deliveries[0]));
+    Play play("steve_restaurant_8");
+    keepOthersOut();
+    const Customer leader = takeOrder(play, "table0", order);
+    for (const StringArray& items : deliveries) deliver(play, leader, items);
+    EXPECT_EQ(tasks::isFailed(), fails);
+    EXPECT_EQ(gameState().score, points);
+  }
+}
+
+TEST(SteveRestaurant, WrongLastDeliveryOfTheDayIsNotMadeGoodByTheScore) {
+  Play play("steve_restaurant_8");
+  keepOthersOut();
+  const StringArray order = {"ST_Water", "ST_Oyster"};
+  const Customer leader = takeOrder(play, "table0", order);
+  gameState().score = gameState().level.scores[0];
+  gameState().level.time_limit = gameState().time;
+  deliver(play, leader, order);
+  EXPECT_TRUE(tasks::isFailed());
+}
+
+TEST(SteveRestaurant, CourierWaitsThreeSecondsAndComesBack) {
+  Play play("steve_restaurant_9");
+  ASSERT_TRUE(play.until(showsCloud, 15));
+  EXPECT_EQ(object("delivery_guy")->force_move_frame_animation_name, "DeliveryGuyWalkEnvelope");
+  const double came = gameState().time;
+  ASSERT_TRUE(play.until([] { return !showsCloud(); }, 5));
+  EXPECT_NEAR(gameState().time - came, 3, 0.02);
+  play.click("delivery_guy");
+  EXPECT_TRUE(app::isHeroineFree());
+  EXPECT_FALSE(play.until(showsCloud, 10));
+  EXPECT_TRUE(play.until(showsCloud, 3));
+}
+
+TEST(SteveRestaurant, EnvelopeCompletesOnlyAnOpenTask) {
+  Play play("steve_restaurant_9");
+  ASSERT_TRUE(play.until(showsCloud, 15));
+  play.click("delivery_guy");
+  gameState().level.time_limit = gameState().time;
+  ASSERT_TRUE(play.until(app::isHeroineFree, 10));
+  EXPECT_TRUE(tasks::isFailed());
+  EXPECT_EQ(play.bonuses("task"), 0);
+}
+
+TEST(SteveRestaurant, ServedLeaderOrdersAgainUntilADrawSaysNo) {
+  Play play("steve_restaurant_x2");
+  std::set<String> again, done;
+  ASSERT_TRUE(play.playUntil([&] {
+    for (const Customer& guest : MAP->customers) {
+      EXPECT_TRUE(guest->isLeader() || !guest->hasVariable("reorder"));
+      if (guest->valueOf<Int>("reorder") == 1 && !guest->isOrderServed()) again.insert(guest->id);
+      if (guest->progress == 1) done.insert(guest->id);
+    }
+    return isTaskOver();
+  }));
+  EXPECT_THAT(again, Not(IsEmpty()));
+  EXPECT_THAT(again, testing::IsSubsetOf(done));
+}
+
+TEST(SteveRestaurant, ComboIsQuickAndWholeAndCountsOnce) {
+  Play play("steve_restaurant_x3");
+  keepOthersOut();
+  const StringArray order = {"ST_Water", "ST_Oyster"};
+  const Customer in_parts = takeOrder(play, "table0", order);
+  for (const String& item : order) deliver(play, in_parts, {item});
+  const Customer late = takeOrder(play, "table1", order);
+  ASSERT_TRUE(play.until([&] { return late->mood < tabora::Customer::default_mood; }));
+  deliver(play, late, order);
+  EXPECT_EQ(gameState().valueOf<Int>("full_quick_counter"), 0);
+  deliver(play, takeOrder(play, "table2", order), order);
+  EXPECT_EQ(gameState().valueOf<Int>("full_quick_counter"), 1);
+}
+
+TEST(SteveRestaurant, CameraBubbleKeepsItsBeatAndVisitsEverySpot) {
+  Play play("steve_restaurant_x4");
+  const auto overlay = vistal::sceneManager().scene.getObject("overlay");
+  std::set<int> spots;
+  for (int photo = 1; photo <= 7; ++photo) {
+    ASSERT_TRUE(play.until([] { return isShown("task_camera_bubble"); }, 11));
+    EXPECT_NEAR(gameState().time, 10 * photo, 0.2);
+    spots.insert(object("task_camera_bubble")->map_position.x);
+    play.wait(2);
+    play.click("task_camera_bubble");
+    EXPECT_TRUE(play.until([&] { return overlay->alpha > 240; }, 5));
+  }
+  EXPECT_EQ(spots.size(), 7U);
+  play.wait(1);
+  EXPECT_TRUE(tasks::isCompleted());
+  EXPECT_NEAR(overlay->alpha, 0, 0.01);
+}
+
+}  // namespace
+}  // namespace kalira::steve_restaurant
