@@ -1,0 +1,401 @@
+#include "data/lib/generic_lib/cleaners.h"
+#include "data/lib/rules/guests.h"
+#include "tests/support/play.h"
+
+namespace kalira {
+namespace {
+
+bool isTaskOver() { return !tasks::isOpen(); }
+
+int counter(Name variable) { return gameState().valueOf<Int>(variable); }
+
+Condition shows(Name id) {
+  return [id] { return isShown(id); };
+}
+
+Condition isIn(const Customer& guest, State state) {
+  return [guest, state] { return guest->getCurrentState() == state; };
+}
+
+void keepOthersOut() {
+  MAP->findCustomerSingleQueue("default")->locked = true;
+  for (const Table& table : MAP->customer_multi_queues) table->locked = true;
+}
+
+// Gives the first of them, once he has ordered. Nobody else comes any more.
+Customer seat(Play& play, Name table, const StringArray& ids, const StringArray& order) {
+  keepOthersOut();
+  MAP->createCustomers(ids, StringArray(ids.size(), "Man1"), LAYER_OBJECTS,
+                       MAP->findCustomerMultiQueue(table), order);
+  Customer leader = customer(ids.front());
+  EXPECT_TRUE(play.until(isIn(leader, State::WaitingForServe)));
+  return leader;
+}
+
+struct Failure {
+  Name level;
+  void (*blunder)(Play&);  // after it, the player does nothing
+  double earliest;
+  double latest;
+  bool fails_level;
+};
+
+void doNothing(Play&) {}
+
+void leaveSteveWithThePhone(Play& play) {
+  play.wait(10.1);
+  play.send("smartphone_task");
+}
+
+void serveTheCriticInParts(Play& play) {
+  customer("phillipe_perma_customer")->startPermanentCustomerOrder({"BQ_Watermelon", "BQ_Sausage"});
+  play.send("watermelon");
+  play.click("upgradable_3");
+}
+
+void pleaseOnlyTheCritic(Play&) { customer("phillipe_perma_customer")->wait_times.clear(); }
+
+void burnASausage(Play& play) { play.send("grill_right"); }
+
+void letABeerGoFlat(Play& play) { play.send("beer"); }
+
+void throwSomethingAway(Play& play) {
+  play.send("watermelon");
+  play.click("bottom_button_item_0");
+}
+
+void serveInParts(Play& play) {
+  seat(play, "table_left", {"guest"}, {"BQ_Watermelon", "BQ_Sausage"});
+  play.send("watermelon");
+  play.click("upgradable_2");
+}
+
+void keepSomethingOnTheTray(Play& play) {
+  keepOthersOut();
+  play.send("watermelon");
+}
+
+class BarbecueFailure : public testing::TestWithParam<Failure> {};
+
+TEST_P(BarbecueFailure, FailsTheTask) {
+  Play play(GetParam().level);
+  GetParam().blunder(play);
+  ASSERT_TRUE(play.until(isTaskOver));
+  EXPECT_TRUE(tasks::isFailed());
+  EXPECT_GE(gameState().time, GetParam().earliest);
+  EXPECT_LE(gameState().time, GetParam().latest);
+  EXPECT_EQ(play.idleOut().level_failed, GetParam().fails_level);
+  EXPECT_EQ(std::ranges::count(play.sounds(), "task_failed"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Episode6, BarbecueFailure,
+    testing::Values(Failure{"barbecue_1", doNothing, 88.9, 89.2, false},
+                    Failure{"barbecue_2", doNothing, 25, 25.05, false},
+                    Failure{"barbecue_2", leaveSteveWithThePhone, 35, 36, false},
+                    Failure{"barbecue_3", doNothing, 74, 74.2, false},
+                    Failure{"barbecue_4", doNothing, 190, 190, false},
+                    Failure{"barbecue_5", doNothing, 124.9, 125.1, false},
+                    Failure{"barbecue_6", doNothing, 200, 200, false},
+                    Failure{"barbecue_9", doNothing, 200.01, 200.02, false},
+                    Failure{"barbecue_10", doNothing, 64, 64.2, false},
+                    Failure{"barbecue_x1", doNothing, 51.9, 52.2, true},
+                    Failure{"barbecue_x1", serveTheCriticInParts, 1, 3, true},
+                    Failure{"barbecue_x1", pleaseOnlyTheCritic, 180.01, 180.02, true},
+                    Failure{"barbecue_x2", doNothing, 23.3, 23.6, true},
+                    Failure{"barbecue_x3", doNothing, 181, 300, true},
+                    Failure{"barbecue_x4", doNothing, 180.01, 180.02, false},
+                    Failure{"barbecue_x4", burnASausage, 21, 23, true},
+                    Failure{"barbecue_x4", letABeerGoFlat, 22, 24, true},
+                    Failure{"barbecue_x5", doNothing, 85, 95, true},
+                    Failure{"barbecue_x5", burnASausage, 21, 23, true},
+                    Failure{"barbecue_x5", letABeerGoFlat, 22, 24, true},
+                    Failure{"barbecue_x5", throwSomethingAway, 0, 1, true},
+                    Failure{"barbecue_x5", serveInParts, 5, 12, true},
+                    Failure{"barbecue_x5", keepSomethingOnTheTray, 180, 180, true}),
+    levelOf<Failure>);
+
+TEST(Barbecue, ScoreAtTheMarkCompletesOnlySomeGoals) {
+  for (const auto& [level, outcome] : {std::pair{"barbecue_x1", TaskOutcome::Completed},
+                                       {"barbecue_x2", TaskOutcome::Open},
+                                       {"barbecue_x3", TaskOutcome::Completed},
+                                       {"barbecue_x4", TaskOutcome::Failed},
+                                       {"barbecue_x5", TaskOutcome::Completed}}) {
+    Play play(level);
+    gameState().level.time_limit = 0.5;
+    gameState().score = gameState().level.scores[0];
+    const event::Result result = play.idleOut();
+    EXPECT_EQ(result.task, outcome) << level;
+    EXPECT_TRUE(result.passed) << level;
+  }
+}
+
+TEST(Barbecue, DuskFallsAsEachDayHasIt) {
+  for (const auto& [level, alpha] : {std::pair{"barbecue_1", 255.0},
+                                     {"barbecue_4", 127.5},
+                                     {"barbecue_9", 0.0},
+                                     {"barbecue_10", 204.0}}) {
+    Play play(level);
+    play.wait(0.8 * gameState().level.time_limit);
+    EXPECT_NEAR(MAP->getMapLayer("background_dusk")->alpha, alpha, 0.1) << level;
+  }
+}
+
+TEST(Barbecue, TheUpgradeKeepsTheGrillsFromBurningExceptInTheLastLevel) {
+  Play play("barbecue_3", UPGRADED);
+  play.send("skewer_meat");
+  play.wait(30);
+  EXPECT_FALSE(object("grill_right"));
+  EXPECT_TRUE(station("grill_left")->isProcessed());
+
+  play.begin("barbecue_x5");
+  EXPECT_EQ(station("juice_lemonade")->item_name, "BQ_JuiceLemonade");
+  EXPECT_EQ(station("jello_red")->item_name, "BQ_JelloRed");
+  burnASausage(play);
+  EXPECT_TRUE(play.until(tasks::isFailed, 30));
+
+  play.begin("barbecue_x4");
+  EXPECT_EQ(station("juice_lemonade")->item_name, "BQ_JuiceOrange");
+  burnASausage(play);
+  EXPECT_FALSE(play.until(tasks::isFailed, 30));
+}
+
+TEST(Barbecue, APoolGuestSwimsALapOnceServedAndThenPays) {
+  Play play("barbecue_4");
+  const Customer guest = seat(play, "pool_queue", {"swimmer"}, {"BQ_Towel"});
+  play.send("towel");
+  EXPECT_FALSE(guest->isMoving());
+  play.send("pool_ladder");
+  ASSERT_TRUE(play.until([&] { return guest->map_position == Position2{265, 725}; }, 10));
+  EXPECT_TRUE(guest->isFrameAnimationRunning("Man1"));
+  EXPECT_FALSE(guest->use_shadow);
+  ASSERT_TRUE(play.until(isIn(guest, State::WaitingForCheckout), 5));
+  EXPECT_TRUE(guest->use_shadow);
+  EXPECT_EQ(guest->force_move_speed, 1.4);
+}
+
+TEST(Barbecue, AMassageNeedsTheOilAndKeepsHerThere) {
+  Play play("barbecue_4");
+  const Customer guest = seat(play, "massage_queue", {"guest"}, {"BQ_OilMassage"});
+  play.send("watermelon");
+  play.send("massage_table");
+  EXPECT_FALSE(guest->isOrderServed());
+
+  play.send("oil_massage");
+  play.events.clear();
+  play.click("massage_table");
+  ASSERT_TRUE(play.until(isIn(guest, State::Consuming), 5));
+  play.click("massage_table");
+  EXPECT_THAT(play.logs(), ElementsAre("Nije našao ulje!", "Našao ulje!", "true", "Returned."));
+  EXPECT_FALSE(play.until(app::isHeroineFree, guest->consume_time - 0.1));
+  play.wait(0.5);
+  EXPECT_TRUE(app::isHeroineFree());
+  EXPECT_EQ(object("massage_table")->activation_script, "");
+}
+
+TEST(Barbecue, TheMassagePlaceOutlastsAGuestWhoHasGone) {
+  for (const bool at_the_click : {true, false}) {
+    Play play("barbecue_4");
+    play.send("oil_massage");
+    play.send("watermelon");
+    const Customer guest = seat(play, "massage_queue", {"first"}, {"BQ_OilMassage"});
+    if (at_the_click) guest->completeInteraction();
+    play.click("massage_table");
+    guest->completeInteraction();
+    ASSERT_TRUE(play.until(app::isHeroineFree, 2));
+    EXPECT_THAT(play.logs(), Not(Contains("Našao ulje!")));
+
+    const Customer next = seat(play, "massage_queue", {"second"}, {"BQ_OilMassage"});
+    play.send("massage_table");
+    EXPECT_TRUE(next->isOrderServed());
+  }
+}
+
+TEST(Barbecue, ThePhoneIsReturnedOnceForEachCall) {
+  Play play("barbecue_2");
+  for (int call = 1; call <= 2; ++call) {
+    ASSERT_TRUE(play.until(shows("smartphone_arrow"), 11));
+    play.send("smartphone_task");
+    EXPECT_FALSE(play.until(shows("steve_exclamation_mark"), 7.1));
+    ASSERT_TRUE(play.until(shows("steve_exclamation_mark"), 0.3));
+    for (int click = 0; click < 4; ++click) play.click("steve_swimwear_task");
+    ASSERT_TRUE(play.until(app::isHeroineFree));
+    EXPECT_EQ(counter("task_counter"), call);
+    EXPECT_TRUE(isShown("smartphone_task") && tasks::isOpen());
+  }
+}
+
+TEST(Barbecue, SteveKeepsHisPotAndGetsNothingOnceHeHasGivenUp) {
+  Play play("barbecue_3");
+  const Customer steve = customer("steve_permanent_id");
+  ASSERT_TRUE(play.playUntil([&] { return table::has(steve->order_names, "BQ_SalmonSolo"); }));
+  EXPECT_EQ(object("pot")->map_position, (Position2{655, 750}));
+  EXPECT_TRUE(isShown("pot") && !isShown("knife"));
+  ASSERT_TRUE(play.until(tasks::isFailed));
+  EXPECT_EQ(counter("order_counter"), 2);
+  EXPECT_TRUE(isShown("salmon_solo"));
+}
+
+TEST(Barbecue, EachBurgerPartCountsOnceEvenAfterTheDeadline) {
+  Play play("barbecue_4");
+  play.click("fake_interactable_2");
+  ASSERT_TRUE(
+      play.until([] { return PLAYER->isFrameAnimationRunning("KaliraChefPickup_Player"); }));
+  play.send("fake_interactable_2");
+  EXPECT_EQ(counter("task_counter"), 1);
+  ASSERT_TRUE(play.until(tasks::isFailed));
+  play.send("fake_interactable_4");
+  EXPECT_EQ(counter("task_counter"), 2);
+}
+
+TEST(Barbecue, TonyEatsEveryDishOnceAndTheLastOneLast) {
+  Play play("barbecue_5");
+  ASSERT_TRUE(play.playUntil(isTaskOver));
+  EXPECT_LT(gameState().time, gameState().level.time_limit);
+  EXPECT_THAT(food_lists::ordered(), testing::UnorderedElementsAreArray(finalItemsOf("food")));
+  EXPECT_EQ(food_lists::ordered().back(), finalItemsOf("food").back());
+}
+
+TEST(Barbecue, TonyCopesWithOneDishOrNoneAndAnUnknownPatience) {
+  for (const int dishes : {0, 1}) {
+    Play play("barbecue_5");
+    keepOthersOut();
+    const Customer tony = customer("tony_permanent_id");
+    tony->wait_times.clear();
+    gameState().final_items.assign(dishes, *tabora::dataManager().findItem("BQ_Sausage"));
+    play.wait(46);
+    EXPECT_TRUE(tasks::isOpen());
+    EXPECT_EQ(std::ssize(tony->order_names), dishes);
+    tony->completeOrder();
+    play.update();
+    EXPECT_EQ(tasks::isCompleted(), dishes == 1);
+  }
+}
+
+TEST(Barbecue, SteveWritesOnlyWhenProddedUnderHisCloud) {
+  Play play("barbecue_6");
+  play.send("steve_interactable");
+  ASSERT_TRUE(play.until(shows("exclamation_mark")));
+  EXPECT_NEAR(gameState().time, 20, 0.05);
+  play.send("steve_interactable");
+  play.wait(4.9);
+  EXPECT_EQ(counter("task_counter"), 0);
+  play.wait(6.2);
+  EXPECT_EQ(counter("task_counter"), 1);
+  EXPECT_FALSE(play.until(shows("exclamation_mark"), 8.8));
+  EXPECT_TRUE(play.until(shows("exclamation_mark"), 0.2));
+}
+
+TEST(Barbecue, MoreyCountsEachGroupOnce) {
+  Play play("barbecue_7");
+  const auto countAfterAShow = [&] {
+    play.click("morey_entertainer");
+    play.click("upgradable_2");
+    EXPECT_TRUE(play.until([] { return !object("morey_entertainer")->interpreter.running(); }));
+    return counter("task_counter");
+  };
+  const Customer first = seat(play, "table_left", {"first"}, {});
+  EXPECT_EQ(countAfterAShow(), 1);
+  EXPECT_EQ(countAfterAShow(), 1);
+  first->completeInteraction();
+  seat(play, "table_left", {"second"}, {});
+  EXPECT_EQ(countAfterAShow(), 2);
+}
+
+TEST(Barbecue, JamesVisitsEachGroupOnceAndNobodyWhileHeIsSad) {
+  Play play("barbecue_8");
+  seat(play, "table_left", {"first"}, {});
+  ASSERT_TRUE(play.until(shows("exclamation_mark"), 15));
+  EXPECT_THAT(play.bubbles(), ElementsAre("barbecue.TasksExtra_barbecue_8_james_0",
+                                          HasSubstr("barbecue_8_customer_")));
+  const Customer second = seat(play, "table_right", {"second"}, {});
+  EXPECT_FALSE(object("james")->interpreter.running());
+
+  play.send("james");
+  ASSERT_TRUE(play.until(shows("exclamation_mark"), 15));
+  EXPECT_TRUE(second->valueOf<Bool>("customer_group_visited"));
+  play.send("james");
+  EXPECT_FALSE(play.until(shows("exclamation_mark"), 15));
+  EXPECT_EQ(play.bubbles().size(), 4U);
+  EXPECT_EQ(counter("indicator_counter"), 2);
+}
+
+TEST(Barbecue, TheDeliveryComesAgainAndALastMinutePickUpCounts) {
+  Play play("barbecue_9");
+  ASSERT_TRUE(play.until(shows("exclamation_mark")));
+  const Object guy = object("delivery_guy");
+  EXPECT_TRUE(play.until([&] { return guy->map_position.x == 1000; }, 8));
+  EXPECT_TRUE(play.until([&] { return guy->map_position == Position2{1520, 265}; }, 3.5));
+
+  ASSERT_TRUE(play.until(shows("exclamation_mark"), 40));
+  gameState().level.time_limit = gameState().time + 0.5;
+  play.send("delivery_guy");
+  EXPECT_TRUE(tasks::isCompleted() && isShown("package"));
+  EXPECT_THAT(play.sounds(), Not(Contains("task_failed")));
+}
+
+TEST(Barbecue, TheDjPlaysAgainHoweverHisTaskEnds) {
+  for (const bool is_served : {true, false}) {
+    Play play("barbecue_10");
+    play.update(2);
+    EXPECT_TRUE(isShown("dj_customer") && !isShown("dj_entertainer"));
+    ASSERT_TRUE(is_served ? play.playUntil(isTaskOver) : play.until(isTaskOver));
+    EXPECT_EQ(tasks::isCompleted(), is_served);
+    play.click("dj_entertainer");
+    EXPECT_THAT(play.sounds(), Contains("product_clicked"));
+  }
+}
+
+TEST(Barbecue, TheCriticsMoodIsKeptForHisVerdict) {
+  Play play("barbecue_x1");
+  const Customer critic = customer("phillipe_perma_customer");
+  ASSERT_TRUE(play.until([&] { return critic->mood == 4; }));
+  gameState().score = gameState().level.scores[0];
+  gameState().level.time_limit = 0;
+  play.update();
+  EXPECT_EQ(counter("phillipe_finishing_mood"), 4);
+  EXPECT_THAT(play.logs(), Contains("Phillipe end mood: 4"));
+}
+
+TEST(Barbecue, TheKidsSecondsAtThePoolDoNotAddUp) {
+  Play play("barbecue_x2");
+  for (int outing = 0; outing < 2; ++outing) {
+    ASSERT_TRUE(play.until([] { return counter("indicator_counter") == 4; }, 30));
+    play.send("pool_kid");
+    EXPECT_EQ(counter("indicator_counter"), 0);
+  }
+  EXPECT_TRUE(tasks::isOpen());
+}
+
+TEST(Barbecue, APaidGroupSitsOnUntilItIsSeenOff) {
+  for (const bool leaves_by_itself : {false, true}) {
+    Play play("barbecue_x3");
+    const Customer leader = seat(play, "table_right", {"leader", "friend"}, {});
+    leader->completeOrder();
+    ASSERT_TRUE(play.until(
+        [] { return !MAP->checkout->customer_single_queue->processable_customers().empty(); }));
+    play.send("checkout1");
+    ASSERT_TRUE(play.until(shows("table_arrow_2"), 10));
+    play.wait(20);
+    EXPECT_EQ(leader->map_position, (Position2{1222, 614}));
+    EXPECT_EQ(leader->pose, "seated_R");
+    EXPECT_EQ(customer("friend")->pose, "seated_L");
+    EXPECT_FALSE(isShown("table_right_cleaner_indicator"));
+
+    if (leaves_by_itself) leader->completeInteraction();
+    play.send("upgradable_3");
+    EXPECT_EQ(leader->getCurrentState(), State::Leaving);
+    EXPECT_EQ(object("upgradable_3")->activation_script, CLEANERS_CLEAN_QUEUE_ACTIVATE_SCRIPT_PATH);
+    EXPECT_TRUE(isShown("table_right_cleaner_indicator") && !isShown("table_arrow_2"));
+  }
+}
+
+TEST(Barbecue, TheTrayStaysLockedAfterTheLastLevelsTaskIsDone) {
+  Play play("barbecue_x5");
+  tasks::complete();
+  play.click("bottom_button_item_2");
+  EXPECT_TRUE(tasks::isFailed() && gameState().level_failed);
+}
+
+}  // namespace
+}  // namespace kalira
