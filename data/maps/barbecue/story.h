@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/lib/staging/cutscene.h"
+#include "data/lib/staging/effects.h"
 #include "data/lib/staging/screen.h"
 
 namespace kalira::barbecue {

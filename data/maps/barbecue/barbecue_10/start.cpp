@@ -123,7 +123,9 @@ StepList firstStill() {
 StepList secondStill() {
   return still({
       figure(DJ, {1125, 480}, "entertaining_fail_pose", "neutral"),
-      endTableau(SPECIAL0, PETERC, STEVES),
+      hide(SPECIAL0),
+      show(PETERC),
+      show(STEVES),
       seatedFigure(PETERC, {1385, 595}, "feet_table_gesturing_L", "worried"),
       depth(PETERC, 1000),
       figure(STEVES, {695, 360}, "laying_cocktail", "eyes_closed_smug"),

@@ -33,7 +33,7 @@ StepList reunion() {
       walkAndWait(KALIRA, {{1020, OWN_Y}}),
       tableau(SPECIAL0, "kalira_chef_hug_james-smile_looking_right", "special0",
               {xOf(KALIRA) + 40, yOf(KALIRA)}, KALIRA, JAMES),
-      [] { SPECIAL0->scale_x = -1; },
+      scale(SPECIAL0, -1, 1),
       pauseFor(1.5),
       endTableau(SPECIAL0, KALIRA, JAMES),
       pose(KALIRA, "flirty", "smile_looking_right"),

@@ -12,7 +12,7 @@ StepList opening() {
       enter(KALIRA, "KaliraChef", "kalira", {910, 640}),
       enter(MOREY, "Morey", "morey", {1310, 640}),
       props("barbecue", {{"smartphone0", "smartphone", {965, 560}, 75}}),
-      [] { object("smartphone0")->scale_x = object("smartphone0")->scale_y = 0.75; },
+      scale("smartphone0", 0.75, 0.75),
       face(KALIRA, "neutral"),
       animate(KALIRA, "KaliraChefCleaningTableU"),
       face(MOREY, "neutral"),
