@@ -184,6 +184,7 @@ void Restaurant::admit(const Party& party, tabora::CustomerQueue& queue) {
 bool Restaurant::close() {
   bool empty = true;
   for (Visit& visit : visits_) {
+    if (visit.isForgotten()) continue;
     visit.leave();
     empty = empty && visit.phase() == Visit::Phase::Gone;
   }
@@ -212,8 +213,9 @@ bool Restaurant::isOpen() const {
 bool Restaurant::isPastTimeLimit() const { return gameState().time > gameState().level.time_limit; }
 
 bool Restaurant::hasOrdinaryGuests() const {
-  return std::any_of(visits_.begin(), visits_.end(),
-                     [](const Visit& visit) { return !visit.isPermanent(); });
+  return std::any_of(visits_.begin(), visits_.end(), [](const Visit& visit) {
+    return !visit.isPermanent() && !visit.isForgotten();
+  });
 }
 
 Handle<tabora::CustomerQueue> Restaurant::findQueue(std::string_view name) const {

@@ -81,7 +81,7 @@ void Visit::advance(double seconds) {
         head().moveToPosition(head().seat);
       }
       break;
-    // They wait for the game to send them off, but not for ever once the day is over.
+    // They wait for the game to send them off. Once the day is over, that tries their patience.
     case Phase::Paid:
       if (restaurant_.isPastTimeLimit()) sulk(seconds);
       break;
@@ -146,7 +146,7 @@ void Visit::sulk(double seconds) {
       changeMood(-1);
     }
   }
-  if (guest.mood <= 0 && !permanent_) leave();
+  if (guest.mood <= 0 && !permanent_ && phase_ != Phase::Paid) leave();
 }
 
 void Visit::finishMeal() {

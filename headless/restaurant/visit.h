@@ -60,6 +60,8 @@ class Visit {
   tabora::Customer::State state() const;
   Phase phase() const { return phase_; }
   bool isOver() const { return guests_.empty(); }
+  // Paid, and never sent off: the day ends with them still in their seats.
+  bool isForgotten() const { return phase_ == Phase::Paid && head().mood <= 0; }
   bool isPermanent() const { return permanent_; }
   bool hasLeader() const { return home_.is_table || guests_.size() > 1; }
   bool isReadyToPay() const;

@@ -367,15 +367,20 @@ TEST(Barbecue, TheKidsSecondsAtThePoolDoNotAddUp) {
   EXPECT_TRUE(tasks::isOpen());
 }
 
+Customer seatAPaidGroup(Play& play) {
+  Customer leader = seat(play, "table_right", {"leader", "friend"}, {});
+  leader->completeOrder();
+  EXPECT_TRUE(play.until(
+      [] { return !MAP->checkout->customer_single_queue->processable_customers().empty(); }));
+  play.send("checkout1");
+  EXPECT_TRUE(play.until(shows("table_arrow_2"), 10));
+  return leader;
+}
+
 TEST(Barbecue, APaidGroupSitsOnUntilItIsSeenOff) {
   for (const bool leaves_by_itself : {false, true}) {
     Play play("barbecue_x3");
-    const Customer leader = seat(play, "table_right", {"leader", "friend"}, {});
-    leader->completeOrder();
-    ASSERT_TRUE(play.until(
-        [] { return !MAP->checkout->customer_single_queue->processable_customers().empty(); }));
-    play.send("checkout1");
-    ASSERT_TRUE(play.until(shows("table_arrow_2"), 10));
+    const Customer leader = seatAPaidGroup(play);
     play.wait(20);
     EXPECT_EQ(leader->map_position, (Position2{1222, 614}));
     EXPECT_EQ(leader->pose, "seated_R");
@@ -388,6 +393,13 @@ TEST(Barbecue, APaidGroupSitsOnUntilItIsSeenOff) {
     EXPECT_EQ(object("upgradable_3")->activation_script, CLEANERS_CLEAN_QUEUE_ACTIVATE_SCRIPT_PATH);
     EXPECT_TRUE(isShown("table_right_cleaner_indicator") && !isShown("table_arrow_2"));
   }
+}
+
+TEST(Barbecue, AGroupThatIsNeverSeenOffKeepsTheTaskOpen) {
+  Play play("barbecue_x3");
+  seatAPaidGroup(play);
+  gameState().score = 10'000;
+  EXPECT_EQ(play.idleOut().task, TaskOutcome::Open);
 }
 
 TEST(Barbecue, TheTrayStaysLockedAfterTheLastLevelsTaskIsDone) {
