@@ -12,15 +12,21 @@ constexpr Name EXCLAMATION_MARK = "exclamation_mark";
 struct Talk {
   Name kalira_pose, kalira_expression;
   Name jennifer_pose, jennifer_expression;
+  Name key;
 };
 
 // Jennifer brightens a little with each.
 constexpr Talk TALKS[] = {
-    {"arms_hip_D", "worried", "crying", "sleeping"},
-    {"explaining_hip_head_tilt", "wishful", "normal", "neutral"},
-    {"conserved", "happy", "insecure", "embarrassed"},
-    {"placing", "smile_normal", "normal_shy", "embarrassed"},
-    {"dramatic", "ecstatic", "arms_hip", "smug"},
+    {"arms_hip_D", "worried", "crying", "sleeping",
+     "luigi_restaurant.TasksExtra_luigi_restaurant_9_kalira_0"},
+    {"explaining_hip_head_tilt", "wishful", "normal", "neutral",
+     "luigi_restaurant.TasksExtra_luigi_restaurant_9_kalira_1"},
+    {"conserved", "happy", "insecure", "embarrassed",
+     "luigi_restaurant.TasksExtra_luigi_restaurant_9_kalira_2"},
+    {"placing", "smile_normal", "normal_shy", "embarrassed",
+     "luigi_restaurant.TasksExtra_luigi_restaurant_9_kalira_3"},
+    {"dramatic", "ecstatic", "arms_hip", "smug",
+     "luigi_restaurant.TasksExtra_luigi_restaurant_9_kalira_4"},
 };
 
 constexpr ExclamationCounter COMFORT{
@@ -67,8 +73,7 @@ void comfortJennifer() {
   COMFORT.timer.restart();
   setVisible(EXCLAMATION_MARK, false);
 
-  const Int talked = COMFORT.count();
-  const Talk& talk = TALKS[talked];
+  const Talk& talk = TALKS[COMFORT.count()];
   sendHeroine({
       walkUpToUnlessThere(jennifer),
       release(jennifer),
@@ -76,7 +81,7 @@ void comfortJennifer() {
 
       pose(SELF, talk.kalira_pose, talk.kalira_expression),
       pose(jennifer, talk.jennifer_pose, talk.jennifer_expression),
-      bubble(SELF, concat("luigi_restaurant.TasksExtra_luigi_restaurant_9_kalira_", talked), 3),
+      bubble(SELF, talk.key, 3),
       pauseFor(3),
 
       COMFORT.countUse(),
