@@ -3,18 +3,14 @@
 #include "data/game.h"
 #include "data/lib/staging/rides.h"
 #include "data/maps/steve_restaurant/scripts/elevator.h"
-#include "tests/support/play.h"
+#include "tests/support/levels.h"
 
 namespace kalira::steve_restaurant {
 namespace {
 
-bool isTaskOver() { return !tasks::isOpen(); }
-
-void keepOthersOut() {
-  for (const Name line : {"default", "binoculars_queue"}) {
-    MAP->findCustomerSingleQueue(line)->locked = true;
-  }
-  for (const Table& table : MAP->customer_multi_queues) table->locked = true;
+void closeForOthers() {
+  keepOthersOut();
+  MAP->findCustomerSingleQueue("binoculars_queue")->locked = true;
 }
 
 // Gives the first of them.
@@ -43,34 +39,15 @@ bool isCabinUp() { return object(ELEVATOR_BOTTOM)->map_position == ELEVATOR_BOTT
 bool plays(Name id) { return object(id)->isAnyFrameAnimationRunning(); }
 bool showsCloud() { return isShown("exclamation_mark"); }
 
-struct Neglect {
-  Name level;
-  double earliest;  // when the task fails for a player who does nothing
-  double latest;
-  bool fails_level = false;
-};
-
-class SteveNeglect : public testing::TestWithParam<Neglect> {};
-
-TEST_P(SteveNeglect, FailsTheTask) {
-  Play play(GetParam().level);
-  ASSERT_TRUE(play.until(isTaskOver));
-  EXPECT_GE(gameState().time, GetParam().earliest);
-  EXPECT_LE(gameState().time, GetParam().latest);
-  const event::Result result = play.idleOut();
-  EXPECT_EQ(result.task, TaskOutcome::Failed);
-  EXPECT_EQ(result.level_failed, GetParam().fails_level);
-}
-
-INSTANTIATE_TEST_SUITE_P(Episode5, SteveNeglect,
-                         testing::Values(Neglect{"steve_restaurant_4", 78.9, 79.2},
-                                         Neglect{"steve_restaurant_5", 190.001, 190.02},
-                                         Neglect{"steve_restaurant_7", 200.001, 200.02},
-                                         Neglect{"steve_restaurant_8", 80, 115},
-                                         Neglect{"steve_restaurant_9", 190.001, 190.02},
-                                         Neglect{"steve_restaurant_10", 150, 150.02},
+INSTANTIATE_TEST_SUITE_P(Episode5, NeglectedLevel,
+                         testing::Values(Neglect{"steve_restaurant_4", 78.9, 79.2, false},
+                                         Neglect{"steve_restaurant_5", 190.001, 190.02, false},
+                                         Neglect{"steve_restaurant_7", 200.001, 200.02, false},
+                                         Neglect{"steve_restaurant_8", 80, 115, false},
+                                         Neglect{"steve_restaurant_9", 190.001, 190.02, false},
+                                         Neglect{"steve_restaurant_10", 150, 150.02, false},
                                          Neglect{"steve_restaurant_x1", 55, 65, true},
-                                         Neglect{"steve_restaurant_x2", 190, 300}),
+                                         Neglect{"steve_restaurant_x2", 190, 300, false}),
                          levelOf<Neglect>);
 
 TEST(SteveRestaurant, ScoreAtTheMarkIsEnoughExceptWithTheSlowStoves) {
@@ -85,7 +62,7 @@ TEST(SteveRestaurant, ScoreAtTheMarkIsEnoughExceptWithTheSlowStoves) {
 
 TEST(SteveElevator, GroupRidesTogetherAndItsLastClosesTheDoors) {
   Play play("steve_restaurant_1");
-  keepOthersOut();
+  closeForOthers();
   const StringArray ids = {"leader", "first", "second", "third"};
   sendUp(ids, "table2");
   ASSERT_TRUE(play.until(areDoorsOpen, 10));
@@ -100,7 +77,7 @@ TEST(SteveElevator, GroupRidesTogetherAndItsLastClosesTheDoors) {
 
 TEST(SteveElevator, LoneLeaderKeepsTheCabinUntilHeIsOut) {
   Play play("steve_restaurant_1");
-  keepOthersOut();
+  closeForOthers();
   const Customer alone = sendUp({"alone"}, "table0");
   ASSERT_TRUE(alone->isLeader());
   sendUp({"leader", "follower"}, "table1");
@@ -139,7 +116,7 @@ TEST(SteveElevator, BringsEverybodyUpInALongAndCrowdedDay) {
 
 TEST(SteveElevator, PairOfTheCastStepsOutInTurnAndOneRidesDownForGood) {
   Play play("steve_restaurant_1");
-  keepOthersOut();
+  closeForOthers();
   const Object richard = createCharacter("Richard", "richard");
   const Object topsy = createCharacter("Topsy", "topsy");
   PLAYER->interpreter.registerScript(rideUpTogether({richard, topsy}));
@@ -166,7 +143,7 @@ TEST(SteveElevator, PairOfTheCastStepsOutInTurnAndOneRidesDownForGood) {
 
 TEST(SteveRestaurant, GuestTakesTheBinocularsToTheViewpointAndThenPays) {
   Play play("steve_restaurant_1");
-  keepOthersOut();
+  closeForOthers();
   const Customer guest = takeOrder(play, "binoculars_queue", {"ST_Binoculars"});
   const Position2 seat = guest->map_position;
   play.send("binoculars");
@@ -238,9 +215,13 @@ TEST(SteveRestaurant, CakeTakesNoClickWhileALayerIsPending) {
   Play play("steve_restaurant_2");
   for (int layer = 1; layer <= 5; ++layer) {
     ASSERT_TRUE(play.until(showsCloud, 10));
-    PLAYER->interpreter.registerScript(pauseFor(6));
+    // The walk to the counter frees the cake's lock, long before she gets to it.
+    play.click("sr_counter_interactable");
+    PLAYER->interpreter.registerScript(pauseFor(12));
     play.click("marjolaine_interactable");
-    ASSERT_TRUE(play.until([] { return object("marjolaine_interactable")->display_progress; }, 10));
+    ASSERT_TRUE(play.until(showsCloud, 10));
+    play.click("marjolaine_interactable");
+    ASSERT_TRUE(play.until([] { return object("marjolaine_interactable")->display_progress; }, 15));
     ASSERT_TRUE(showsCloud());
     play.send("marjolaine_interactable");
     EXPECT_EQ(gameState().valueOf<Float>("task_counter"), layer);
@@ -297,7 +278,7 @@ TEST(SteveRestaurant, DrinksMustComeFirstAndTogether) {
   for (const auto& [order, deliveries, fails, points] : cases) {
     SCOPED_TRACE(table::inspect(order) + ", first " + table::inspect(deliveries[0]));
     Play play("steve_restaurant_8");
-    keepOthersOut();
+    closeForOthers();
     const Customer leader = takeOrder(play, "table0", order);
     for (const StringArray& items : deliveries) deliver(play, leader, items);
     EXPECT_EQ(tasks::isFailed(), fails);
@@ -307,7 +288,7 @@ TEST(SteveRestaurant, DrinksMustComeFirstAndTogether) {
 
 TEST(SteveRestaurant, WrongLastDeliveryOfTheDayIsNotMadeGoodByTheScore) {
   Play play("steve_restaurant_8");
-  keepOthersOut();
+  closeForOthers();
   const StringArray order = {"ST_Water", "ST_Oyster"};
   const Customer leader = takeOrder(play, "table0", order);
   gameState().score = gameState().level.scores[0];
@@ -356,7 +337,7 @@ TEST(SteveRestaurant, ServedLeaderOrdersAgainUntilADrawSaysNo) {
 
 TEST(SteveRestaurant, ComboIsQuickAndWholeAndCountsOnce) {
   Play play("steve_restaurant_x3");
-  keepOthersOut();
+  closeForOthers();
   const StringArray order = {"ST_Water", "ST_Oyster"};
   const Customer in_parts = takeOrder(play, "table0", order);
   for (const String& item : order) deliver(play, in_parts, {item});

@@ -7,6 +7,8 @@ namespace {
 
 constexpr Name TASK_MARJOLAINE_INTERACTABLE_ID = "marjolaine_interactable";
 constexpr Name EXCLAMATION_MARK_ID = "exclamation_mark";
+// A Bool of the cake: true from an accepted click until its layer lies there.
+constexpr Name LAYER_PENDING = "layer_pending";
 constexpr TaskTimer TIMER{"task_counter_start_time"};
 constexpr double INTERVAL = 5;
 constexpr double LAYER_TIME = 1;
@@ -66,17 +68,18 @@ void putLayerOn(const Object& cake, double number) {
                                        .itemId = concat("majrolaine_", number)},
                                       cake->map_position.x, cake->map_position.y);
   layer->offset_z = layerOffset() + 1;
+  cake->variable<Bool>(LAYER_PENDING) = false;
 }
 
 void addLayer() {
   const Object cake = tempState().selected;
   TIMER.restart();
-  // After a long walk the cloud is back before the layer is done. Until she arrives the lock keeps
-  // a second click away, and from then on the bar does.
-  if (tasks::isCompleted() || !isShown(EXCLAMATION_MARK_ID) || cake->display_progress) {
+  // When she is slow to come, the cloud is back before the layer is done.
+  if (tasks::isCompleted() || !isShown(EXCLAMATION_MARK_ID) || cake->valueOf<Bool>(LAYER_PENDING)) {
     return cake->releaseActivationLock();
   }
   setVisible(EXCLAMATION_MARK_ID, false);
+  cake->variable<Bool>(LAYER_PENDING) = true;
   sendHeroine({
       walkUpToUnlessThere(cake),
       release(cake),
