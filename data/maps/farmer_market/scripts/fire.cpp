@@ -1,0 +1,164 @@
+// The fire under the soup pot. It goes out a while after it was lit, and the soup turns cold until
+// the heroine has carried a log to the fireplace.
+#include <algorithm>
+
+#include "data/lib/area/ambience.h"
+#include "data/lib/rules/level.h"
+#include "data/maps/farmer_market/scripts/area.h"
+
+namespace kalira::farmer_market {
+namespace {
+
+constexpr Name FLAME = "flame";
+constexpr Name FIREWOOD_INTERACTABLE_ID = "firewood_interactable";
+constexpr Name FIREWOOD_ACTIVATION_NODE_ID = "firewood_activation_node";
+constexpr Name FEATURE_EXCLAMATION_MARK = "feature_exclamation_mark";
+constexpr Name POT_BEANS_ANIMATION = "pot_beans_animation";
+constexpr Name POT_POTATO_ANIMATION = "pot_potato_animation";
+constexpr Name PLAYER_WALK_LOG_ANIMATION = "KaliraChefWalkLog_Player";
+constexpr Name PLAYER_ORIGINAL_WALK_ANIMATION = "KaliraChefWalk_Player";
+constexpr TaskTimer FIRE_CYCLE_START_TIME{"fire_cycle_start_time"};
+
+struct Pot {
+  Name soup;
+  Name id;
+  Name hot_image;
+  Name cold_image;
+  Name animation_object;
+  Name animation;
+  Position2 animation_offset;  // from the potato pot, for both
+};
+
+constexpr Pot POTS[] = {
+    {"FM_SoupBeans", "pot_beans", "farmer_market.items/pot_beans", "farmer_market.items/pot_beans_cold", POT_BEANS_ANIMATION, "FMPotBeans", {0, -12}},
+    {"FM_SoupPotato", "pot_potato", "farmer_market.items/pot_potato", "farmer_market.items/pot_potato_cold", POT_POTATO_ANIMATION, "FMPotPotato", {-1, -21}},
+};
+
+bool isInUse(const Pot& pot) { return object(SOUP_BEANS_ITEM)->data_name == pot.soup; }
+
+Bool& isOut() { return gameState().variable<Bool>(FIRE_WENT_OFF); }
+
+Bool& isWoodPickedUp() { return gameState().variable<Bool>(WOOD_PICKED_UP); }
+
+void loopOnFlame(Name image_prefix, int last_frame) {
+  StepList frames;
+  for (int i = 0; i <= last_frame; ++i) frames += {picture(SELF, concat(image_prefix, i)), pauseFor(0.1)};
+  object(FLAME)->interpreter.reset();
+  object(FLAME)->interpreter.registerScript(frames, true);
+}
+
+void blaze() { loopOnFlame("farmer_market.grill/fire_", 10); }
+
+void smoulder() { loopOnFlame("farmer_market.grill/ash_", 8); }
+
+void bubbleAway() {
+  for (const Pot& pot : POTS) {
+    if (isShown(pot.animation_object)) object(pot.animation_object)->startFrameAnimation(pot.animation);
+  }
+}
+
+void goOut() {
+  showAll({FIREWOOD_INTERACTABLE_ID, FEATURE_EXCLAMATION_MARK});
+  object(SOUP_BEANS_PROP)->offset_z = object(SOUP_BEANS_ITEM)->offset_z + 1;
+  smoulder();
+  isOut() = true;
+  for (const Pot& pot : POTS) {
+    object(pot.id)->image_name = pot.cold_image;
+    object(pot.animation_object)->stopFrameAnimation();
+  }
+}
+
+void relight() {
+  isWoodPickedUp() = false;
+  isOut() = false;
+  object(SOUP_BEANS_ITEM)->offset_z = 100;
+  object(SOUP_BEANS_PROP)->offset_z = 0;
+  for (const Pot& pot : POTS) object(pot.id)->image_name = pot.hot_image;
+  bubbleAway();
+  blaze();
+  FIRE_CYCLE_START_TIME.restart();
+}
+
+void fetchWood() {
+  const Object log = tempState().selected;
+  if (!isShown(SOUP_BEANS_ITEM) || isWoodPickedUp() || !isOut()) return log->releaseActivationLock();
+  isWoodPickedUp() = true;
+  sendHeroine({
+      [spot = log->activation_map_position] {
+        if (self()->map_position != spot) self()->moveToPosition(spot);
+      },
+      release(log),
+      untilStill(SELF),
+
+      // She picks the log up.
+      hide(FEATURE_EXCLAMATION_MARK),
+      hide(log),
+      turn(SELF, Direction::Up),
+      perform(SELF, PLAYER_WORK_ANIMATION_LOOPED, 1),
+      pose(SELF, "placing_U", "neutral"),
+      gait(SELF, PLAYER_WALK_LOG_ANIMATION),
+
+      // And lays it on the fire.
+      walkTo(SELF, MAP->findNodePosition(FIREPLACE_ACTIVATION_NODE_ID).value()),
+      untilStill(SELF),
+      turn(SELF, Direction::Up),
+      gait(SELF, PLAYER_ORIGINAL_WALK_ANIMATION),
+      perform(SELF, PLAYER_WORK_ANIMATION_LOOPED, 1),
+      atEase(SELF),
+      relight,
+  });
+}
+
+}  // namespace
+
+namespace fire {
+
+void createVariables() {
+  FIRE_CYCLE_START_TIME.restart();
+  gameState().createVariable<Bool>(FIRE_WENT_OFF);
+  gameState().createVariable<Bool>(WOOD_PICKED_UP);
+}
+
+void choosePot() {
+  if (std::ranges::none_of(POTS, isInUse)) return;
+  for (const Pot& pot : POTS) setVisible(pot.id, isInUse(pot));
+}
+
+void createPotAnimations() {
+  for (const Pot& pot : POTS) {
+    createStationAnimation(pot.animation_object, "pot_potato", pot.animation_offset, 150)->visible = false;
+  }
+}
+
+void light() {
+  const Position2 woodpile = MAP->findNodePosition(FIREWOOD_ACTIVATION_NODE_ID).value();
+  createTaskObject({.id = FIREWOOD_INTERACTABLE_ID,
+                    .data_object = "FM_Logs",
+                    .at = woodpile + Position2{-3, -47},
+                    .stand = woodpile,
+                    .activation_script = "scripts/wood_pickup",
+                    .hidden = true});
+
+  // Its loops give the flame its images.
+  const Object flame = createPropItem({.levelName = "game", .itemName = "flame.0", .itemId = String(FLAME), .texName = "flame"}, 357, 819);
+  flame->image_name = flame->image_base_name = "";
+  flame->offset_z = 20;
+  blaze();
+
+  const Object cloud = createCloud(object(FIREWOOD_INTERACTABLE_ID), {.id = FEATURE_EXCLAMATION_MARK, .offset_z = 500, .hidden = true});
+  cloud->map_position = woodpile - Position2{0, 200};
+
+  for (const Pot& pot : POTS) setVisible(pot.animation_object, isInUse(pot));
+  bubbleAway();
+}
+
+void update(double burn_time) {
+  const bool burns = isShown(SOUP_BEANS_ITEM) && !isOut() && !isWoodPickedUp();
+  if (burns && FIRE_CYCLE_START_TIME.hasRun(burn_time)) goOut();
+}
+
+}  // namespace fire
+
+Units fireUnits() { return {{"scripts/wood_pickup", fetchWood}}; }
+
+}  // namespace kalira::farmer_market
