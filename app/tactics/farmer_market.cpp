@@ -58,12 +58,14 @@ Tactic clearBooks() {
 
 Tactic gatherOranges() {
   return withChores({.spare = [] {
-    return clickFirstOf({"task_orange_7", "task_orange_5", "task_orange_0", "task_orange_6", "task_orange_4", "task_orange_3", "task_orange_2", "task_orange_1"});
+    return clickFirstOf({"task_orange_7", "task_orange_5", "task_orange_0", "task_orange_6",
+                         "task_orange_4", "task_orange_3", "task_orange_2", "task_orange_1"});
   }});
 }
 
 Tactic dictate() {
-  return withChores({.first = [] { return clickUnder("ExclamationMarkID", "MoreyInteractableID"); }});
+  return withChores(
+      {.first = [] { return clickUnder("ExclamationMarkID", "MoreyInteractableID"); }});
 }
 
 // The golden egg stands in the way of the ordinary ones until it is clicked.
@@ -77,7 +79,8 @@ Tactic letFireRest() {
 Tactic unpackBoxes() { return withChores(workOn({"task_box_0", "task_box_1", "task_box_2"})); }
 
 Tactic wasteNothing() {
-  return withChores({.forbids = [](const std::string& id) { return id.starts_with("bottom_button_item_"); }});
+  return withChores(
+      {.forbids = [](const std::string& id) { return id.starts_with("bottom_button_item_"); }});
 }
 
 Tactic serveWholeOrders() { return withChores({.whole_orders = true}); }
@@ -87,14 +90,16 @@ Tactic saveEggs() {
   return withChores({.reflex = []() -> Move {
     if (!isTaskOpen() || gameState().map->player->valueOf<bool>("is_egg_pickup_locked")) return {};
     for (const auto& thing : gameState().map->getMapObjects()) {
-      if (thing->data_name == "FM_EggWhole" && thing->interpreter.waiting_time < 1) return click(thing->id);
+      if (thing->data_name == "FM_EggWhole" && thing->interpreter.waiting_time < 1)
+        return click(thing->id);
     }
     return {};
   }});
 }
 
 Tactic repairRegister() {
-  return withChores({.spare = [] { return isPastTimeLimit() ? Move{} : workAt("task_broken_cash_register"); }});
+  return withChores(
+      {.spare = [] { return isPastTimeLimit() ? Move{} : workAt("task_broken_cash_register"); }});
 }
 
 Tactic onlyChores() { return withChores(); }
@@ -103,20 +108,13 @@ Tactic onlyChores() { return withChores(); }
 
 Tactics farmerMarketTactics() {
   return {
-      {"farmer_market_1", guardCheese},
-      {"farmer_market_2", takeBoxes},
-      {"farmer_market_3", clearBooks},
-      {"farmer_market_4", gatherOranges},
-      {"farmer_market_5", onlyChores},
-      {"farmer_market_6", onlyChores},
-      {"farmer_market_7", onlyChores},
-      {"farmer_market_8", dictate},
-      {"farmer_market_9", letFireRest},
-      {"farmer_market_10", unpackBoxes},
-      {"farmer_market_x1", wasteNothing},
-      {"farmer_market_x2", serveWholeOrders},
-      {"farmer_market_x3", onlyChores},
-      {"farmer_market_x4", saveEggs},
+      {"farmer_market_1", guardCheese},     {"farmer_market_2", takeBoxes},
+      {"farmer_market_3", clearBooks},      {"farmer_market_4", gatherOranges},
+      {"farmer_market_5", onlyChores},      {"farmer_market_6", onlyChores},
+      {"farmer_market_7", onlyChores},      {"farmer_market_8", dictate},
+      {"farmer_market_9", letFireRest},     {"farmer_market_10", unpackBoxes},
+      {"farmer_market_x1", wasteNothing},   {"farmer_market_x2", serveWholeOrders},
+      {"farmer_market_x3", onlyChores},     {"farmer_market_x4", saveEggs},
       {"farmer_market_x5", repairRegister},
   };
 }

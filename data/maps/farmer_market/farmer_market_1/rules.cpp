@@ -1,4 +1,6 @@
-// Day 1: keep the brown mouse from the cheese. It comes up at four holes in turn, the last at the cheese, and a hit sends it back to the first. The task fails when it eats the cheese, and is completed when the day is over.
+// Day 1: keep the brown mouse from the cheese. It comes up at four holes in turn, the last at the
+// cheese, and a hit sends it back to the first. The task fails when it eats the cheese, and is
+// completed when the day is over.
 #include "data/lib/generic_lib/mouse.h"
 #include "data/maps/farmer_market/levels.h"
 
@@ -48,25 +50,16 @@ void restartTimer() { TASK_COUNTER_START_TIME.restart(); }
 
 StepList popUp() {
   return {
-      picture(SELF, FRAMES[0]),
-      sound("mouse3"),
-      pauseFor(FRAME_TIME),
-      picture(SELF, FRAMES[1]),
-      pauseFor(FRAME_TIME),
-      picture(SELF, FRAMES[2]),
+      picture(SELF, FRAMES[0]), sound("mouse3"),      pauseFor(FRAME_TIME),
+      picture(SELF, FRAMES[1]), pauseFor(FRAME_TIME), picture(SELF, FRAMES[2]),
       picture(SELF, FRAMES[1]),
   };
 }
 
 StepList lookAround() {
   return {
-      pauseFor(5),
-      picture(SELF, FRAMES[0]),
-      pauseFor(FRAME_TIME),
-      sound("mouse2"),
-      hide(SELF),
-      hide(EXCLAMATION_MARK),
-      restartTimer,
+      pauseFor(5), picture(SELF, FRAMES[0]), pauseFor(FRAME_TIME), sound("mouse2"),
+      hide(SELF),  hide(EXCLAMATION_MARK),   restartTimer,
   };
 }
 
@@ -106,7 +99,8 @@ void comeUpAtNextStop(const Object& mouse) {
 
 void runMouse() {
   const Object mouse = object(TASK_MOUSE_ID);
-  const double pause = stopsReached() == 0 && hasBeenSeen() ? PAUSE_AFTER_A_HIT : PAUSE_BETWEEN_STOPS;
+  const double pause =
+      stopsReached() == 0 && hasBeenSeen() ? PAUSE_AFTER_A_HIT : PAUSE_BETWEEN_STOPS;
   if (isPastTimeLimit()) {
     tasks::complete();
     gameState().variable<Float>(TASK_COUNTER_START_TIME.variable) = gameState().time + 100;
@@ -117,7 +111,9 @@ void runMouse() {
 }
 
 void prepare() {
-  hideAll({"basilico", "lemon", "salmon", "juice_apple", "pear_green", "pie", "cheese", "toast_flag", "milk", "walnut", "bacon", "baguette", "peanut", "soup_beans", "pot_beans"});
+  hideAll({"basilico", "lemon", "salmon", "juice_apple", "pear_green", "pie", "cheese",
+           "toast_flag", "milk", "walnut", "bacon", "baguette", "peanut", "soup_beans",
+           "pot_beans"});
   if (!gameState().isLevelStarted()) return;
 
   restartTimer();
@@ -140,11 +136,15 @@ void init() {
   const Object mouse = createInteractable("Mouse_Brown", TASK_MOUSE_ID, 325, 392);
   mouse->activation_script = "farmer_market_1/interactable_activate";
   mouse->visible = false;
-  createCloud(mouse, {.id = EXCLAMATION_MARK, .offset_z = 300, .hidden = true})->map_position = {0, 0};
-  const Object cheese = createPropItem({.levelName = "farmer_market", .itemName = "cheese", .itemId = String(TASK_CHEESE)}, 445, 935);
+  createCloud(mouse, {.id = EXCLAMATION_MARK, .offset_z = 300, .hidden = true})->map_position = {0,
+                                                                                                 0};
+  const Object cheese = createPropItem(
+      {.levelName = "farmer_market", .itemName = "cheese", .itemId = String(TASK_CHEESE)}, 445,
+      935);
   cheese->offset_z = 300;
   createArrow("starting_arrow", cheese->map_position - Position2{0, 65}, 175);
-  gameState().showMessage(object(MOREY_CLEANER_ID), "farmer_market.TasksExtra_farmer_market_1_EntertainerTutorial", 10);
+  gameState().showMessage(object(MOREY_CLEANER_ID),
+                          "farmer_market.TasksExtra_farmer_market_1_EntertainerTutorial", 10);
 }
 
 // The mouse freezes at once, and ducks when the heroine is through with what she has to do.

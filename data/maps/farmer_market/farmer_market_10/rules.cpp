@@ -1,4 +1,5 @@
-// Day 10: unpack three boxes of decorations, 6 seconds each. To stand at a box is enough. The task cannot fail.
+// Day 10: unpack three boxes of decorations, 6 seconds each. To stand at a box is enough. The task
+// cannot fail.
 #include "data/lib/rules/decoration_boxes.h"
 #include "data/lib/util/progress_util.h"
 #include "data/maps/farmer_market/levels.h"
@@ -14,9 +15,14 @@ DecorationTask decorating() {
   return {
       .boxes =
           {
-              {.id = TASK_BOX_0_ID, .puts_up = {"deco_balloons_2", "deco_balloons_3", "deco_balloons_1", "deco_balloons_4"}},
-              {.id = TASK_BOX_1_ID, .puts_up = {"fish_flag", "tree_flags_l", "tree_flags_r", "deco_flowers", "deco_1"}},
-              {.id = TASK_BOX_2_ID, .puts_up = {"deco_2", "deco_3_l", "deco_3_r", "spiral_right", "spiral_left", "spiral_top"}},
+              {.id = TASK_BOX_0_ID,
+               .puts_up = {"deco_balloons_2", "deco_balloons_3", "deco_balloons_1",
+                           "deco_balloons_4"}},
+              {.id = TASK_BOX_1_ID,
+               .puts_up = {"fish_flag", "tree_flags_l", "tree_flags_r", "deco_flowers", "deco_1"}},
+              {.id = TASK_BOX_2_ID,
+               .puts_up = {"deco_2", "deco_3_l", "deco_3_r", "spiral_right", "spiral_left",
+                           "spiral_top"}},
           },
       .fill_time = 6,
       .is_worked_at = heroineStandsAt,

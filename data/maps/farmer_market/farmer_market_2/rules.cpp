@@ -1,4 +1,5 @@
-// Day 2: carry away four boxes. The delivery guy brings one 20 seconds after he last set off back. The task cannot fail.
+// Day 2: carry away four boxes. The delivery guy brings one 20 seconds after he last set off back.
+// The task cannot fail.
 #include "data/lib/rules/delivery_visit.h"
 #include "data/maps/farmer_market/levels.h"
 
@@ -29,7 +30,8 @@ DeliveryVisit deliveries() {
 Int& boxesDelivered() { return object(DELIVERY_GUY_ID)->variable<Int>(DELIVERY_COUNTER_ID); }
 
 void prepare() {
-  hideAll({"basilico", "lemon", "salmon", "juice_apple", "pear_green", "pie", "cheese", "toast_flag", "milk", "walnut", "bacon", "baguette"});
+  hideAll({"basilico", "lemon", "salmon", "juice_apple", "pear_green", "pie", "cheese",
+           "toast_flag", "milk", "walnut", "bacon", "baguette"});
   if (!gameState().isLevelStarted()) return;
 
   gameState().createVariable<Int>(DELIVERY_STATE_ID);
@@ -49,11 +51,12 @@ void prepare() {
 void init() {
   if (!gameState().isLevelStarted()) return;
 
-  const Object guy = createTaskObject({.id = DELIVERY_GUY_ID,
-                                       .data_object = "DeliveryGuyInteractable",
-                                       .at = OUTSIDE,
-                                       .stand = DELIVERY_GUY_ACTIVATION_NODE_ID,
-                                       .activation_script = "farmer_market_2/interactable_activate"});
+  const Object guy =
+      createTaskObject({.id = DELIVERY_GUY_ID,
+                        .data_object = "DeliveryGuyInteractable",
+                        .at = OUTSIDE,
+                        .stand = DELIVERY_GUY_ACTIVATION_NODE_ID,
+                        .activation_script = "farmer_market_2/interactable_activate"});
   setPose(guy, "normal", "neutral");
   guy->force_move_speed = 1.2;
   guy->force_move_frame_animation_name = WALK_WITH_BOX;

@@ -1,4 +1,5 @@
-// Day 3: pick up the three law books and bring them to the barrel. Until then their table takes no guests. The task cannot fail.
+// Day 3: pick up the three law books and bring them to the barrel. Until then their table takes no
+// guests. The task cannot fail.
 #include "data/lib/rules/pickups.h"
 #include "data/maps/farmer_market/levels.h"
 
@@ -37,7 +38,8 @@ Bool& isArrowDisabled() { return gameState().variable<Bool>(DISABLE_ARROW_VARIAB
 Table bookTable() { return MAP->findCustomerMultiQueue(QUEUE_LOCKED_BY_TASK_DATA_NAME); }
 
 void prepare() {
-  hideAll({"salmon", "juice_apple", "pear_green", "pie", "cheese", "toast_flag", "milk", "walnut", "bacon", "baguette"});
+  hideAll({"salmon", "juice_apple", "pear_green", "pie", "cheese", "toast_flag", "milk", "walnut",
+           "bacon", "baguette"});
   if (!gameState().isLevelStarted()) return;
 
   picked() = 0;
@@ -64,12 +66,13 @@ void init() {
                       .activation_script = "farmer_market_3/book_pickup",
                       .offset_z = book.offset_z});
   }
-  const Object barrel = createTaskObject({.id = TASK_BARREL_ID,
-                                          .data_object = "FM_BarrelInteractable",
-                                          .at = {449, 1010},
-                                          .stand = Position2{460, 872},
-                                          .activation_script = "farmer_market_3/interactable_activate",
-                                          .offset_z = -70});
+  const Object barrel =
+      createTaskObject({.id = TASK_BARREL_ID,
+                        .data_object = "FM_BarrelInteractable",
+                        .at = {449, 1010},
+                        .stand = Position2{460, 872},
+                        .activation_script = "farmer_market_3/interactable_activate",
+                        .offset_z = -70});
   createArrow(ARROW_ID, barrel->map_position - Position2{0, 100}, 300);
 }
 

@@ -26,7 +26,8 @@ constexpr Orange ORANGES[] = {
 constexpr int GOAL = std::size(ORANGES);
 
 void prepare() {
-  hideAll({"juice_apple", "pear_green", "pie", "toast_flag", "milk", "walnut", "bacon", "baguette", "salmon"});
+  hideAll({"juice_apple", "pear_green", "pie", "toast_flag", "milk", "walnut", "bacon", "baguette",
+           "salmon"});
   if (!gameState().isLevelStarted()) return;
 
   gameState().createVariable<Int>(TASK_COUNTER_VARIABLE_ID);

@@ -1,4 +1,5 @@
-// Day 5: bring Quierno the four things that he needs for his atemoya. He asks for each 10 seconds after he got the last. The task fails when his mood falls to 1.
+// Day 5: bring Quierno the four things that he needs for his atemoya. He asks for each 10 seconds
+// after he got the last. The task fails when his mood falls to 1.
 #include "data/lib/rules/guests.h"
 #include "data/lib/rules/supply_orders.h"
 #include "data/maps/farmer_market/levels.h"
@@ -28,7 +29,9 @@ constexpr Supply SUPPLIES[] = {
 
 void putToUse(const Supply& supply) {
   if (!object(DISH)) {
-    createPropItem({.levelName = "farmer_market", .itemName = "board", .itemId = String(DISH)}, 585, 725)->offset_z = 110;
+    createPropItem({.levelName = "farmer_market", .itemName = "board", .itemId = String(DISH)}, 585,
+                   725)
+        ->offset_z = 110;
   }
   object(DISH)->image_name = supply.dish_image;
   setVisible(supply.station, false);
@@ -51,7 +54,10 @@ void prepare() {
   hideAll({"juice_apple", "toast_flag", "walnut", "bacon", "baguette", "grill_plate", "salmon"});
   if (!gameState().isLevelStarted()) return;
 
-  SupplyList orders{.worker = QUIERNO_PERMANENT_ID, .interval = 10, .order_open = QUIERNO_ORDERED, .counter = ORDER_COUNTER};
+  SupplyList orders{.worker = QUIERNO_PERMANENT_ID,
+                    .interval = 10,
+                    .order_open = QUIERNO_ORDERED,
+                    .counter = ORDER_COUNTER};
   for (const Supply& supply : SUPPLIES) orders.items.emplace_back(supply.item);
   orders.create();
   tasks::setupGui();

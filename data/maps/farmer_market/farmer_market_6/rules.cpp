@@ -1,4 +1,5 @@
-// Day 6: feed the chicken six times. She wants something with fruit, greens or nuts in it, 20 seconds after her last meal came. The task fails when her mood falls below 2.
+// Day 6: feed the chicken six times. She wants something with fruit, greens or nuts in it, 20
+// seconds after her last meal came. The task fails when her mood falls below 2.
 #include <algorithm>
 
 #include "data/lib/rules/guest_orders.h"
@@ -17,13 +18,16 @@ constexpr double ORDER_INTERVAL = 20;
 constexpr int GOAL = 6;
 constexpr int LOWEST_MOOD = 2;
 
-constexpr Name CHICKEN_FEED[] = {"FM_AppleGreen", "FM_AppleRed", "FM_Basilico", "FM_Celery", "FM_Orange", "FM_Lemon", "FM_Pistachio", "FM_Walnut", "FM_Peanut"};
+constexpr Name CHICKEN_FEED[] = {"FM_AppleGreen", "FM_AppleRed", "FM_Basilico",
+                                 "FM_Celery",     "FM_Orange",   "FM_Lemon",
+                                 "FM_Pistachio",  "FM_Walnut",   "FM_Peanut"};
 
 StringArray dishesForAChicken() {
   StringArray dishes;
   for (const tabora::Item& item : gameState().final_items) {
     const auto isInIt = [&](Name feed) { return table::has(item.complete_combo_sequence, feed); };
-    if (std::ranges::any_of(CHICKEN_FEED, isInIt) && !table::has(dishes, item.name)) dishes.push_back(item.name);
+    if (std::ranges::any_of(CHICKEN_FEED, isInIt) && !table::has(dishes, item.name))
+      dishes.push_back(item.name);
   }
   return dishes;
 }
@@ -38,7 +42,8 @@ void attendToChicken(const StringArray& dishes) {
     tasks::fail();
   }
 
-  if (hen->getCurrentState() == State::WaitingNeutral && !has_ordered && LAST_MEAL.hasRun(ORDER_INTERVAL)) {
+  if (hen->getCurrentState() == State::WaitingNeutral && !has_ordered &&
+      LAST_MEAL.hasRun(ORDER_INTERVAL)) {
     if (dishes.empty()) {
       LAST_MEAL.restart();
     } else {

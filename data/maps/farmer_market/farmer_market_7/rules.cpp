@@ -1,4 +1,5 @@
-// Day 7: serve Richard five different dishes. He orders one every 40 seconds. The task fails when the time runs out first.
+// Day 7: serve Richard five different dishes. He orders one every 40 seconds. The task fails when
+// the time runs out first.
 #include "data/lib/rules/guest_orders.h"
 #include "data/maps/farmer_market/levels.h"
 
@@ -72,7 +73,8 @@ void init() {
 
   seatPermanentGuests("table2queue", {{DAD_PERMANENT_ID, "RichardSeated"}});
   // This set-up replaces the default's: today he cleans without his idle and walk animations.
-  prepareCleaner("Morey", MOREY_CLEANER_ID, MOREY_CLEANING_ANIMATION_NAME, MOREY_FAIL_ANIMATION_NAME);
+  prepareCleaner("Morey", MOREY_CLEANER_ID, MOREY_CLEANING_ANIMATION_NAME,
+                 MOREY_FAIL_ANIMATION_NAME);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// Day 8: dictate five thoughts to Morey, each when his cloud shows. Any click on him puts the next cloud off. The task cannot fail.
+// Day 8: dictate five thoughts to Morey, each when his cloud shows. Any click on him puts the next
+// cloud off. The task cannot fail.
 #include "data/maps/farmer_market/levels.h"
 
 namespace kalira::farmer_market {
@@ -39,11 +40,12 @@ void prepare() {
 void init() {
   if (!gameState().isLevelStarted()) return;
 
-  const Object morey = createTaskObject({.id = MOREY_INTERACTABLE_ID,
-                                         .data_object = "MoreyInteractable",
-                                         .at = {580, 690},
-                                         .stand = TASK_ACTIVATION_NODE_ID,
-                                         .activation_script = "farmer_market_8/interactable_activate"});
+  const Object morey =
+      createTaskObject({.id = MOREY_INTERACTABLE_ID,
+                        .data_object = "MoreyInteractable",
+                        .at = {580, 690},
+                        .stand = TASK_ACTIVATION_NODE_ID,
+                        .activation_script = "farmer_market_8/interactable_activate"});
   createCloud(morey, {.id = EXCLAMATION_MARK_ID, .height = 250, .offset_z = 250, .hidden = true});
 }
 

@@ -1,4 +1,5 @@
-// Day 9: let the fire stay out for 30 seconds; picking up the log undoes the wait. The task cannot fail. On the side, a tray full of eggs brings out the golden egg.
+// Day 9: let the fire stay out for 30 seconds; picking up the log undoes the wait. The task cannot
+// fail. On the side, a tray full of eggs brings out the golden egg.
 #include <algorithm>
 
 #include "data/maps/farmer_market/levels.h"
@@ -17,7 +18,8 @@ constexpr Name GOLDEN_EGG_FOUND_VARIABLE_ID = "golden_egg";
 void watchFire() {
   Float& progress = gameState().variable<Float>(TASK_PROGRESS_VARIABLE_ID);
   if (gameState().valueOf<Bool>(FIRE_WENT_OFF)) {
-    progress = gameState().valueOf<Bool>(WOOD_PICKED_UP) ? 0 : progress + timeDelta() / TIME_WITHOUT_FIRE;
+    progress =
+        gameState().valueOf<Bool>(WOOD_PICKED_UP) ? 0 : progress + timeDelta() / TIME_WITHOUT_FIRE;
   }
   if (progress >= 1) tasks::complete();
   tasks::setProgress(progress);

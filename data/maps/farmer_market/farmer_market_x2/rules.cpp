@@ -1,4 +1,5 @@
-// Extra level 2: serve every order in one go. One that is served in part fails the level, and so does a score below the pass mark when the last guest has gone.
+// Extra level 2: serve every order in one go. One that is served in part fails the level, and so
+// does a score below the pass mark when the last guest has gone.
 #include "data/lib/rules/score_goal.h"
 #include "data/lib/rules/tray_rules.h"
 #include "data/maps/farmer_market/levels.h"
@@ -7,7 +8,8 @@ namespace kalira::farmer_market {
 namespace {
 
 void prepare() {
-  hideAll({"juice_apple", "pear_green", "pie", "cheese", "toast_flag", "milk", "walnut", "bacon", "baguette", "salmon"});
+  hideAll({"juice_apple", "pear_green", "pie", "cheese", "toast_flag", "milk", "walnut", "bacon",
+           "baguette", "salmon"});
   if (!gameState().isLevelStarted()) return;
 
   tasks::setupGui();

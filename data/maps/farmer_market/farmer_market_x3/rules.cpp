@@ -1,4 +1,5 @@
-// Extra level 3: Morey tries out his jokes on the waiting tables, and each costs them a step of mood. A score below the pass mark when the last guest has gone fails the level.
+// Extra level 3: Morey tries out his jokes on the waiting tables, and each costs them a step of
+// mood. A score below the pass mark when the last guest has gone fails the level.
 #include "data/lib/rules/score_goal.h"
 #include "data/lib/rules/table_visits.h"
 #include "data/maps/farmer_market/levels.h"
@@ -38,7 +39,8 @@ void sendMoreyRound() {
   pickAudience(morey);
   if (!morey->valueOf<Bool>(TABLE_FOUND)) return;
   morey->interpreter.reset();
-  morey->interpreter.loadScript(qbind::dir::joinPaths({gameState().level_name, "task_morey_actions"}));
+  morey->interpreter.loadScript(
+      qbind::dir::joinPaths({gameState().level_name, "task_morey_actions"}));
 }
 
 // The leader may have left by now.
@@ -46,7 +48,8 @@ void groan(int response) {
   const Customer leader = customer(gameState().valueOf<String>(SELECTED_LEADER_ID));
   if (!leader) return;
   leader->decreaseMood();
-  gameState().showMessage(leader, concat("farmer_market.TasksExtra_farmer_market_x3_customer_", response), 1.5);
+  gameState().showMessage(
+      leader, concat("farmer_market.TasksExtra_farmer_market_x3_customer_", response), 1.5);
 }
 
 StepList tellJoke() {

@@ -1,4 +1,6 @@
-// Extra level 4: a second chicken wanders about and lays eggs, which crack after 5 seconds. One pickup gathers all that lie about. The fifth cracked egg fails the level; a score above the pass mark completes the task.
+// Extra level 4: a second chicken wanders about and lays eggs, which crack after 5 seconds. One
+// pickup gathers all that lie about. The fifth cracked egg fails the level; a score above the pass
+// mark completes the task.
 #include <array>
 
 #include "data/lib/rules/progress.h"

@@ -1,4 +1,5 @@
-// Extra level 5: the cash register breaks again 5 seconds after each repair. However it stands, a score above the pass mark completes the task once the last guest has gone. The task cannot fail.
+// Extra level 5: the cash register breaks again 5 seconds after each repair. However it stands, a
+// score above the pass mark completes the task once the last guest has gone. The task cannot fail.
 #include "data/lib/rules/score_goal.h"
 #include "data/maps/farmer_market/levels.h"
 
@@ -44,12 +45,13 @@ void prepare() {
 void init() {
   if (!gameState().isLevelStarted()) return;
 
-  const Object till = createTaskObject({.id = TASK_BROKEN_CASH_REGISTER,
-                                        .data_object = "FM_CashRegisterBroken",
-                                        .at = {974, 685},
-                                        .stand = "repair_cash_register",
-                                        .activation_script = "farmer_market_x5/interactable_activate",
-                                        .offset_z = 118});
+  const Object till =
+      createTaskObject({.id = TASK_BROKEN_CASH_REGISTER,
+                        .data_object = "FM_CashRegisterBroken",
+                        .at = {974, 685},
+                        .stand = "repair_cash_register",
+                        .activation_script = "farmer_market_x5/interactable_activate",
+                        .offset_z = 118});
   createCloud(till, {.id = EXCLAMATION_MARK, .height = 100, .offset_z = 500});
 }
 
@@ -59,7 +61,8 @@ void repairRegister() {
       walkUpTo(till),
       turnAndRelease(till),
       [till] {
-        if (!MAP->work_frame_animation_name.empty()) self()->startFrameAnimation(PLAYER_WORK_ANIMATION_LOOPED);
+        if (!MAP->work_frame_animation_name.empty())
+          self()->startFrameAnimation(PLAYER_WORK_ANIMATION_LOOPED);
         till->display_progress = false;
       },
       pauseFor(1.5),

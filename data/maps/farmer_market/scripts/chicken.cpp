@@ -34,7 +34,9 @@ void askForAClick() {
 
 StepList walkRound() {
   StepList round = untilStill(SELF);
-  for (const Name node : {FEATURE_CHICKEN_PATH_NODE_2, FEATURE_CHICKEN_PATH_NODE_3, FEATURE_CHICKEN_PATH_NODE_4, FEATURE_CHICKEN_PATH_NODE_5, FEATURE_CHICKEN_PATH_NODE_1}) {
+  for (const Name node :
+       {FEATURE_CHICKEN_PATH_NODE_2, FEATURE_CHICKEN_PATH_NODE_3, FEATURE_CHICKEN_PATH_NODE_4,
+        FEATURE_CHICKEN_PATH_NODE_5, FEATURE_CHICKEN_PATH_NODE_1}) {
     round += {
         [] { isArrowOn() = false; },
         walkTo(SELF, at(node)),

@@ -23,7 +23,8 @@ constexpr Name BETTER_JUICER = "upgradable_7";
 
 void installFishTank() {
   const Position2 at = object(FISH_TANK)->map_position;
-  createPropItem({.levelName = "farmer_market", .itemName = "fish_glass", .itemId = "fish_glass"}, at.x + 11, at.y);
+  createPropItem({.levelName = "farmer_market", .itemName = "fish_glass", .itemId = "fish_glass"},
+                 at.x + 11, at.y);
   createAmbientProps({
       {NET_INTERACTABLE, "FM_DropNet", {1650, 412}, 0, "scripts/net_activate"},
       {FISH_INTERACTABLE, "FM_CoolFish", {1505, 399}, 0, "scripts/fish_activate"},
@@ -39,7 +40,12 @@ void dropNet() {
   playOnClickedProp({
       perform(SELF, "FM_Net", 0.7),
       [] {
-        createPropItem({.levelName = "farmer_market", .itemName = "net.6", .itemId = "dropped_net", .texName = "scene_animations"}, 1575, 512)->offset_z = -50;
+        createPropItem({.levelName = "farmer_market",
+                        .itemName = "net.6",
+                        .itemId = "dropped_net",
+                        .texName = "scene_animations"},
+                       1575, 512)
+            ->offset_z = -50;
       },
       hide(SELF),
   });
@@ -62,14 +68,38 @@ void prepare() {
   bindMapGlobals();
   if (isBought(HONEY_STAND)) object("jar_honey")->map_position = {1356, 780};
   bindCast({
-      {KALIRA, "kalira"}, {KALIRAD, "kalira_disguised"}, {KALIRAO, "kalira_office"}, {STEVE, "steve"},
-      {TOPSY, "topsy"}, {RICHARD, "richard"}, {JENNIFER, "jennifer"}, {MOREY, "morey"},
-      {MOREYSR, "moreys_father"}, {PETER, "peter"}, {PETERC, "peter_casual"}, {JAMES, "james"},
-      {SOPHIE, "sophie"}, {QUIERNO, "quierno"}, {LUIGI, "luigi"}, {TONY, "tony"},
-      {WOMAN0, "woman0"}, {WOMAN1, "woman1"}, {WOMAN2, "woman2"}, {WOMAN3, "woman3"},
-      {MAN0, "man0"}, {MAN1, "man1"}, {MAN2, "man2"}, {MAN3, "man3"}, {MAN4, "man4"},
-      {TEEN1, "teen1"}, {TEEN2, "teen2"}, {SPECIAL0, "special0"}, {SPECIAL1, "special1"},
-      {SPECIAL2, "special2"}, {SPECIAL3, "special3"}, {SPECIAL4, "special4"},
+      {KALIRA, "kalira"},
+      {KALIRAD, "kalira_disguised"},
+      {KALIRAO, "kalira_office"},
+      {STEVE, "steve"},
+      {TOPSY, "topsy"},
+      {RICHARD, "richard"},
+      {JENNIFER, "jennifer"},
+      {MOREY, "morey"},
+      {MOREYSR, "moreys_father"},
+      {PETER, "peter"},
+      {PETERC, "peter_casual"},
+      {JAMES, "james"},
+      {SOPHIE, "sophie"},
+      {QUIERNO, "quierno"},
+      {LUIGI, "luigi"},
+      {TONY, "tony"},
+      {WOMAN0, "woman0"},
+      {WOMAN1, "woman1"},
+      {WOMAN2, "woman2"},
+      {WOMAN3, "woman3"},
+      {MAN0, "man0"},
+      {MAN1, "man1"},
+      {MAN2, "man2"},
+      {MAN3, "man3"},
+      {MAN4, "man4"},
+      {TEEN1, "teen1"},
+      {TEEN2, "teen2"},
+      {SPECIAL0, "special0"},
+      {SPECIAL1, "special1"},
+      {SPECIAL2, "special2"},
+      {SPECIAL3, "special3"},
+      {SPECIAL4, "special4"},
   });
   fire::createVariables();
   gameState().createVariable<Bool>(CHIKEN_ARROW_ENABLE_VARIABLE_ID);
@@ -105,7 +135,8 @@ void letKaliraClean() {
 void silenceMorey() { MAP->variable<Bool>(ENTERTAINERS_VALID_VARIABLE_NAME) = false; }
 
 void createArrow(Name id, Position2 at, int offset_z) {
-  const Object arrow = createPropItem({.levelName = "gui", .itemName = "arrow_bubble", .itemId = String(id)}, at.x, at.y);
+  const Object arrow = createPropItem(
+      {.levelName = "gui", .itemName = "arrow_bubble", .itemId = String(id)}, at.x, at.y);
   arrow->offset_z = offset_z;
   arrow->visible = false;
 }
@@ -115,8 +146,14 @@ Units areaDefault() {
       {"scripts/default", prepare},
       {"scripts/fish_activate", teaseFish},
       {"scripts/net_activate", dropNet},
-      {"scripts/customer_spawn", [] { return walkTo(SELF, {740, 140}); }},
-      {"scripts/customer_exit", [] { return walkTo(SELF, {680, 175}); }},
+      {"scripts/customer_spawn",
+       [] {
+         return walkTo(SELF, {740, 140});
+       }},
+      {"scripts/customer_exit",
+       [] {
+         return walkTo(SELF, {680, 175});
+       }},
   };
 }
 

@@ -30,8 +30,20 @@ struct Pot {
 };
 
 constexpr Pot POTS[] = {
-    {"FM_SoupBeans", "pot_beans", "farmer_market.items/pot_beans", "farmer_market.items/pot_beans_cold", POT_BEANS_ANIMATION, "FMPotBeans", {0, -12}},
-    {"FM_SoupPotato", "pot_potato", "farmer_market.items/pot_potato", "farmer_market.items/pot_potato_cold", POT_POTATO_ANIMATION, "FMPotPotato", {-1, -21}},
+    {"FM_SoupBeans",
+     "pot_beans",
+     "farmer_market.items/pot_beans",
+     "farmer_market.items/pot_beans_cold",
+     POT_BEANS_ANIMATION,
+     "FMPotBeans",
+     {0, -12}},
+    {"FM_SoupPotato",
+     "pot_potato",
+     "farmer_market.items/pot_potato",
+     "farmer_market.items/pot_potato_cold",
+     POT_POTATO_ANIMATION,
+     "FMPotPotato",
+     {-1, -21}},
 };
 
 bool isInUse(const Pot& pot) { return object(SOUP_BEANS_ITEM)->data_name == pot.soup; }
@@ -42,7 +54,8 @@ Bool& isWoodPickedUp() { return gameState().variable<Bool>(WOOD_PICKED_UP); }
 
 void loopOnFlame(Name image_prefix, int last_frame) {
   StepList frames;
-  for (int i = 0; i <= last_frame; ++i) frames += {picture(SELF, concat(image_prefix, i)), pauseFor(0.1)};
+  for (int i = 0; i <= last_frame; ++i)
+    frames += {picture(SELF, concat(image_prefix, i)), pauseFor(0.1)};
   object(FLAME)->interpreter.reset();
   object(FLAME)->interpreter.registerScript(frames, true);
 }
@@ -53,7 +66,8 @@ void smoulder() { loopOnFlame("farmer_market.grill/ash_", 8); }
 
 void bubbleAway() {
   for (const Pot& pot : POTS) {
-    if (isShown(pot.animation_object)) object(pot.animation_object)->startFrameAnimation(pot.animation);
+    if (isShown(pot.animation_object))
+      object(pot.animation_object)->startFrameAnimation(pot.animation);
   }
 }
 
@@ -81,7 +95,8 @@ void relight() {
 
 void fetchWood() {
   const Object log = tempState().selected;
-  if (!isShown(SOUP_BEANS_ITEM) || isWoodPickedUp() || !isOut()) return log->releaseActivationLock();
+  if (!isShown(SOUP_BEANS_ITEM) || isWoodPickedUp() || !isOut())
+    return log->releaseActivationLock();
   isWoodPickedUp() = true;
   sendHeroine({
       [spot = log->activation_map_position] {
@@ -126,7 +141,8 @@ void choosePot() {
 
 void createPotAnimations() {
   for (const Pot& pot : POTS) {
-    createStationAnimation(pot.animation_object, "pot_potato", pot.animation_offset, 150)->visible = false;
+    createStationAnimation(pot.animation_object, "pot_potato", pot.animation_offset, 150)->visible =
+        false;
   }
 }
 
@@ -140,12 +156,16 @@ void light() {
                     .hidden = true});
 
   // Its loops give the flame its images.
-  const Object flame = createPropItem({.levelName = "game", .itemName = "flame.0", .itemId = String(FLAME), .texName = "flame"}, 357, 819);
+  const Object flame = createPropItem(
+      {.levelName = "game", .itemName = "flame.0", .itemId = String(FLAME), .texName = "flame"},
+      357, 819);
   flame->image_name = flame->image_base_name = "";
   flame->offset_z = 20;
   blaze();
 
-  const Object cloud = createCloud(object(FIREWOOD_INTERACTABLE_ID), {.id = FEATURE_EXCLAMATION_MARK, .offset_z = 500, .hidden = true});
+  const Object cloud =
+      createCloud(object(FIREWOOD_INTERACTABLE_ID),
+                  {.id = FEATURE_EXCLAMATION_MARK, .offset_z = 500, .hidden = true});
   cloud->map_position = woodpile - Position2{0, 200};
 
   for (const Pot& pot : POTS) setVisible(pot.animation_object, isInUse(pot));

@@ -63,7 +63,8 @@ void init() {
 
   fire::light();
   releaseButterflies();
-  createAmbientProps({{"bee_bush", "FM_BeeBush", {1305, 275}, 100, "scripts/bee_bush_interactable_activate"}});
+  createAmbientProps(
+      {{"bee_bush", "FM_BeeBush", {1305, 275}, 100, "scripts/bee_bush_interactable_activate"}});
 }
 
 void stirUpBee() {

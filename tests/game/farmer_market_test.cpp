@@ -1,0 +1,402 @@
+#include "data/lib/staging/words.h"
+#include "tests/support/play.h"
+
+namespace kalira {
+namespace {
+
+bool isTaskOver() { return !tasks::isOpen(); }
+
+Int counter(Name variable) { return gameState().valueOf<Int>(variable); }
+
+bool isFireOut() { return gameState().valueOf<Bool>("fire_went_off"); }
+
+void closeTheMarket() {
+  MAP->findCustomerSingleQueue("default")->locked = true;
+  for (const Table& table : MAP->customer_multi_queues) table->locked = true;
+}
+
+Customer invite(const String& id, Name table, const StringArray& order) {
+  MAP->createCustomers({id}, {"Man1"}, LAYER_OBJECTS, MAP->findCustomerMultiQueue(table), order);
+  return customer(id);
+}
+
+Condition waitsForFood(const Customer& guest) {
+  return [guest] { return guest->getCurrentState() == State::WaitingForServe; };
+}
+
+// Every way to fail.
+
+void doNothing(Play& /*play*/) {}
+
+void throwSomethingAway(Play& play) {
+  play.send("apple");
+  play.click("bottom_button_item_0");
+}
+
+void keepAnApple(Play& play) {
+  closeTheMarket();
+  play.send("apple");
+}
+
+void serveHalfAnOrder(Play& play) {
+  closeTheMarket();
+  ASSERT_TRUE(
+      play.until(waitsForFood(invite("guest", "table1queue", {"FM_AppleGreen", "FM_Honey"}))));
+  play.send("apple");
+  play.click("table_1");
+}
+
+struct Blunder {
+  Name level;
+  void (*commit)(Play&);
+  double earliest;  // when the task fails
+  double latest;
+  bool fails_level;
+};
+
+class FarmerBlunder : public testing::TestWithParam<Blunder> {};
+
+TEST_P(FarmerBlunder, FailsTheTask) {
+  Play play(GetParam().level);
+  GetParam().commit(play);
+  ASSERT_TRUE(play.until(isTaskOver));
+  EXPECT_GE(gameState().time, GetParam().earliest);
+  EXPECT_LE(gameState().time, GetParam().latest);
+  const event::Result result = play.idleOut();
+  EXPECT_EQ(result.task, TaskOutcome::Failed);
+  EXPECT_EQ(result.level_failed, GetParam().fails_level);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Episode4, FarmerBlunder,
+    testing::Values(Blunder{"farmer_market_1", doNothing, 26.2, 26.6, false},
+                    Blunder{"farmer_market_5", doNothing, 74, 74.2, false},
+                    Blunder{"farmer_market_6", doNothing, 84, 84.2, false},
+                    Blunder{"farmer_market_7", doNothing, 240.01, 240.02, false},
+                    Blunder{"farmer_market_x1", throwSomethingAway, 0, 2, true},
+                    Blunder{"farmer_market_x1", keepAnApple, 180, 180.02, true},
+                    Blunder{"farmer_market_x2", serveHalfAnOrder, 5, 15, true},
+                    Blunder{"farmer_market_x2", doNothing, 190, 300, true},
+                    Blunder{"farmer_market_x3", doNothing, 190, 300, true},
+                    Blunder{"farmer_market_x4", doNothing, 20, 150, true}),
+    levelOf<Blunder>);
+
+TEST(FarmerMarket, SomeGoalsNeedMoreThanThePassMark) {
+  const struct {
+    Name level;
+    int points_needed;
+  } cases[] = {{"farmer_market_x1", 0},
+               {"farmer_market_x2", 0},
+               {"farmer_market_x3", 0},
+               {"farmer_market_x4", 1},
+               {"farmer_market_x5", 1}};
+  for (const auto& [level, points_needed] : cases) {
+    for (const int extra_points : {-1, 0, 1}) {
+      Play play(level);
+      closeTheMarket();
+      gameState().level.time_limit = 1;
+      gameState().score = gameState().level.scores[0] + extra_points;
+      EXPECT_EQ(play.idleOut().task == TaskOutcome::Completed, extra_points >= points_needed)
+          << level << ", " << extra_points;
+    }
+  }
+}
+
+// The area.
+
+TEST(FarmerMarket, FireGoesOutAndTheSoupWaitsForALog) {
+  for (const bool upgraded : {false, true}) {
+    Play play("farmer_market_4", upgraded ? UPGRADED : NO_STORY);
+    closeTheMarket();
+    const double burn_time = upgraded ? 60 : 45;
+    const Object steam = object(upgraded ? "pot_potato_animation" : "pot_beans_animation");
+    EXPECT_EQ(isShown("pot_potato"), upgraded);
+    ASSERT_TRUE(play.until(isFireOut));
+    EXPECT_NEAR(gameState().time, burn_time, 0.02);
+    play.update();
+    EXPECT_THAT(object("flame")->image_name, HasSubstr("ash_"));
+    EXPECT_FALSE(steam->isAnyFrameAnimationRunning());
+    EXPECT_FALSE(play.engine.input.takesClick("soup_beans"));
+
+    play.click("firewood_interactable");
+    play.click("firewood_interactable");
+    ASSERT_TRUE(play.until([] { return !isFireOut(); }));
+    const double lit_at = gameState().time;
+    EXPECT_TRUE(app::isHeroineFree()) << "the second click sent her again";
+    EXPECT_TRUE(steam->visible && steam->isAnyFrameAnimationRunning());
+    play.send("soup_beans");
+    EXPECT_TRUE(trayItem(upgraded ? "FM_SoupPotato" : "FM_SoupBeans"));
+    ASSERT_TRUE(play.until(isFireOut));
+    EXPECT_NEAR(gameState().time - lit_at, burn_time, 0.02);
+  }
+}
+
+TEST(FarmerMarket, WithoutSoupThereIsNoFireAndNoButterfly) {
+  for (const Name level : {"farmer_market_1", "farmer_market_x1"}) {
+    Play play(level);
+    play.wait(100);
+    EXPECT_FALSE(isFireOut() || object("flame") || object("butterfly_0") || isShown("pot_beans"));
+    EXPECT_TRUE(isShown("chicken"));
+  }
+}
+
+TEST(FarmerMarket, OnlyTheChickenRefillsTheEggs) {
+  Play play("farmer_market_4");
+  const Station eggs = station("egg");
+  play.click("chicken");
+  play.wait(10);
+  EXPECT_THAT(play.sounds(), Not(Contains("chicken_click")));
+
+  eggs->stock_count = 1;
+  EXPECT_FALSE(play.until([] { return isShown("chicken_arrow"); }, 10));
+  play.send("egg");
+  play.wait(20);
+  ASSERT_TRUE(play.until([] { return isShown("chicken_arrow"); }, 10));
+  EXPECT_EQ(eggs->stock_count, 0);
+
+  play.click("chicken");
+  EXPECT_FALSE(isShown("chicken_arrow"));
+  ASSERT_TRUE(play.until([&] { return eggs->stock_count == eggs->max_stock_count; }, 5));
+  EXPECT_TRUE(isStandingOn(object("chicken"), "chicken_nest_position"));
+  play.wait(2.4);
+  EXPECT_EQ(eggs->alpha, 0);
+  play.wait(0.2);
+  EXPECT_EQ(eggs->alpha, 255);
+  EXPECT_TRUE(object("chicken")->isMoving());
+}
+
+TEST(FarmerMarket, NetDropsOnceAndEachClickOnTheBushFreesABee) {
+  Play play("farmer_market_4", UPGRADED);
+  for (const Name id : {"clicknet", "clicknet", "bee_bush", "bee_bush"}) play.click(id);
+  EXPECT_TRUE(object("bee_1") && object("bee_2"));
+  EXPECT_EQ(play.bonuses("secret"), 1);
+  play.wait(2);
+  EXPECT_EQ(std::ranges::count(play.all<event::Animation>(), "FM_Net", &event::Animation::name), 1);
+  EXPECT_TRUE(isShown("dropped_net") && !isShown("clicknet"));
+}
+
+// The days.
+
+TEST(FarmerMarket, LateHitRestoresMouseAndCheese) {
+  Play play("farmer_market_1");
+  const Object mouse = object("mouse_interactable");
+  ASSERT_TRUE(play.until([] { return object("task_cheese")->image_name.ends_with("poof_3"); }));
+  play.click(mouse->id);
+  const double hit_at = gameState().time;
+  play.wait(1);
+  ASSERT_TRUE(play.until([&] { return mouse->visible; }, 20));
+  EXPECT_NEAR(gameState().time - hit_at, 15, 0.05);
+  EXPECT_EQ(counter("mouse_position"), 1);
+  EXPECT_EQ(mouse->alpha, 255);
+  EXPECT_EQ(object("task_cheese")->image_name, "farmer_market.farmer_market/cheese");
+  EXPECT_TRUE(tasks::isOpen());
+}
+
+TEST(FarmerMarket, NextDeliveryIsTimedFromTheGuysLeaving) {
+  Play play("farmer_market_2");
+  const auto isState = [](int state) {
+    return [state] { return counter("delivery_state") == state; };
+  };
+  ASSERT_TRUE(play.until(isState(1)));
+  play.click("delivery_guy");
+  EXPECT_TRUE(app::isHeroineFree());
+  ASSERT_TRUE(play.until(isState(2)));
+  play.click("delivery_guy");
+  ASSERT_TRUE(play.until(isState(0)));
+  const double left_at = gameState().time;
+  EXPECT_EQ(object("delivery_guy")->valueOf<Int>("delivery_counter"), 0);
+  ASSERT_TRUE(play.until(isState(1)));
+  EXPECT_NEAR(gameState().time - left_at, 20, 0.02);
+  EXPECT_EQ(object("delivery_guy")->valueOf<Int>("delivery_counter"), 1);
+}
+
+TEST(FarmerMarket, BookCountsOnceAndTheBarrelOpensTheTable) {
+  Play play("farmer_market_3");
+  play.click("law_book1_id");
+  ASSERT_TRUE(play.until([] { return PLAYER->isFrameAnimationRunning("KaliraChefWork_Player"); }));
+  play.send("law_book1_id");
+  play.send("law_book2_id");
+  play.send("task_barrel");
+  EXPECT_EQ(counter("picked_book_counter"), 2);
+  play.send("law_book3_id");
+  EXPECT_TRUE(play.until([] { return isShown("arrow"); }, 1));
+  EXPECT_TRUE(MAP->findCustomerMultiQueue("table2queue")->locked && tasks::isOpen());
+  play.send("task_barrel");
+  EXPECT_TRUE(!MAP->findCustomerMultiQueue("table2queue")->locked && tasks::isCompleted());
+}
+
+TEST(FarmerMarket, QuiernosDishGrowsWithEachThing) {
+  Play play("farmer_market_5");
+  const std::pair<Name, Name> stages[] = {{"board", "/board"},
+                                          {"atemoya", "/atemoya1"},
+                                          {"knife", "/atemoya2"},
+                                          {"bowl_empty", "/atemoya3"}};
+  for (const auto& [thing, image] : stages) {
+    ASSERT_TRUE(play.until(waitsForFood(customer("quierno_permanent_id"))));
+    play.send(thing);
+    play.send("quierno_worktop");
+    EXPECT_FALSE(isShown(thing));
+    EXPECT_THAT(object("FM_5_prop")->image_name, testing::EndsWith(String(image)));
+  }
+  EXPECT_TRUE(tasks::isCompleted());
+}
+
+TEST(FarmerMarket, ChickenOrdersOnlyWhatAChickenEats) {
+  Play play("farmer_market_6");
+  const Customer hen = customer("perma_chicken");
+  while (play.until(waitsForFood(hen), 21)) {
+    EXPECT_THAT(hen->order_names,
+                ElementsAre(testing::AnyOf("FM_AppleGreen", "FM_Lemon", "FM_Peanut",
+                                           "FM_Tomato-Basilico-Processed")));
+    hen->completeOrder();
+  }
+  EXPECT_EQ(counter("task_counter"), 6);
+}
+
+TEST(FarmerMarket, OrderEndedByTheDeadlineDoesNotCount) {
+  Play play("farmer_market_7");
+  gameState().variable<Int>("TASK_COUNTER") = 4;
+  const event::Result result = play.idleOut();
+  EXPECT_EQ(result.task, TaskOutcome::Failed);
+  EXPECT_EQ(result.score, 0);
+  EXPECT_EQ(counter("TASK_COUNTER"), 4);
+}
+
+TEST(FarmerMarket, EarlyClickOnMoreyPutsHisCloudOff) {
+  Play play("farmer_market_8");
+  play.wait(15);
+  play.click("MoreyInteractableID");
+  ASSERT_TRUE(play.until([] { return isShown("ExclamationMarkID"); }));
+  EXPECT_NEAR(gameState().time, 35, 0.05);
+  play.playOut();
+  EXPECT_EQ(play.bubbles().size(), 5U);
+  EXPECT_EQ(play.bubbles().back(), "farmer_market.TasksExtra_farmer_market_8_kalira_4");
+}
+
+TEST(FarmerMarket, FetchingTheLogUndoesTheWait) {
+  Play play("farmer_market_9");
+  ASSERT_TRUE(play.until(isFireOut));
+  play.wait(29);
+  play.send("firewood_interactable");
+  ASSERT_TRUE(play.until(isFireOut));
+  play.wait(29.9);
+  EXPECT_TRUE(tasks::isOpen());
+  play.wait(0.2);
+  EXPECT_TRUE(tasks::isCompleted());
+}
+
+TEST(FarmerMarket, TrayFullOfEggsBringsTheGoldenEggOnce) {
+  Play play("farmer_market_9");
+  for (const Name id : {"apple", "egg", "egg", "bottom_button_item_0"}) play.send(id);
+  EXPECT_FALSE(isShown("egg_golden"));
+  play.send("egg");
+  EXPECT_FALSE(isShown("egg"));
+  play.click("egg_golden");
+  play.wait(1);
+  EXPECT_TRUE(isShown("egg") && !isShown("egg_golden"));
+}
+
+// As if the first two had been filled in long updates.
+TEST(FarmerMarket, LastBoxIsUnpackedWhateverTheOthersOvershoot) {
+  Play play("farmer_market_10");
+  play.update();
+  object("task_box_0")->progress = object("task_box_1")->progress = 1.05;
+  play.click("task_box_2");
+  ASSERT_TRUE(play.until(isTaskOver, 10));
+  EXPECT_TRUE(isShown("spiral_top"));
+}
+
+// The extra levels.
+
+TEST(FarmerMarket, TrayLockFailsACompletedTaskAndEndsWithTheLevel) {
+  Play play("farmer_market_x1");
+  tasks::complete();
+  play.click("bottom_button_item_2");
+  EXPECT_TRUE(tasks::isFailed() && gameState().level_failed);
+  play.begin("farmer_market_x2");
+  play.click("bottom_button_item_2");
+  EXPECT_TRUE(tasks::isOpen());
+}
+
+TEST(FarmerMarket, MoreyVisitsOnlyTheLastOfThoseWhoWait) {
+  Play play("farmer_market_x3");
+  closeTheMarket();
+  const Object morey = object("morey_stand_up_task");
+  const Customer first = invite("first", "table1queue", {"FM_Honey"});
+  const Customer last = invite("last", "table3queue", {"FM_Honey"});
+  first->wait_times.clear();
+  last->wait_times.clear();
+  morey->interpreter.registerScript(pauseFor(20));
+  play.wait(60);
+  EXPECT_EQ(first->mood, tabora::Customer::default_mood);
+  EXPECT_EQ(last->mood, tabora::Customer::default_mood - 1);
+  EXPECT_EQ(play.bubbles().size(), 3U);
+  EXPECT_EQ(morey->map_position, (Position2{1506, 650}));
+}
+
+TEST(FarmerMarket, JokeGoesOnWithoutALeaderWhoHasLeft) {
+  Play play("farmer_market_x3");
+  closeTheMarket();
+  const Object morey = object("morey_stand_up_task");
+  const Customer guest = invite("guest", "table1queue", {"FM_Honey"});
+  ASSERT_TRUE(play.until([&] { return morey->interpreter.running(); }));
+  guest->completeInteraction();
+  ASSERT_TRUE(play.until([&] { return !morey->interpreter.running(); }));
+  EXPECT_EQ(play.bubbles().size(), 2U);
+  EXPECT_FALSE(morey->valueOf<Bool>("table_found"));
+}
+
+std::vector<Object> wholeEggs() {
+  std::vector<Object> eggs = MAP->getMapObjects();
+  std::erase_if(eggs, [](const Object& thing) { return thing->data_name != "FM_EggWhole"; });
+  return eggs;
+}
+
+TEST(FarmerMarket, OnePickupSavesEveryEgg) {
+  Play play("farmer_market_x4");
+  ASSERT_TRUE(play.until([] { return !wholeEggs().empty(); }));
+  const Object first = wholeEggs().front();
+  PLAYER->interpreter.registerScript(holdWhile([] { return wholeEggs().size() < 3; }));
+  play.click(first->id);
+  ASSERT_TRUE(play.until([] { return wholeEggs().size() == 3; }));
+  object("chicken_bonus")->interpreter.registerScript(pauseFor(60));
+  ASSERT_TRUE(play.until([&] { return !first; }, 10));
+  EXPECT_THAT(wholeEggs(), IsEmpty());
+  EXPECT_EQ(gameGui("progress_task")->progress, TASK_PROGRESS_MIN);
+}
+
+TEST(FarmerMarket, EggLaidWhereOneIsJustTakenIsANewOne) {
+  Play play("farmer_market_x4");
+  ASSERT_TRUE(play.until([] { return !wholeEggs().empty(); }));
+  const Object taken = wholeEggs().front();
+  const Object hen = object("chicken_bonus");
+  hen->clearPath();
+  hen->interpreter.reset();
+  hen->interpreter.registerScript(
+      holdWhile([taken] { return taken->progress + timeDelta() / 0.3 < 1; }));
+  hen->variable<Bool>("is_egg_being_layed") = true;
+  const String id = taken->id;
+  play.click(id);
+  ASSERT_TRUE(play.until([&] { return !taken; }, 10));
+  ASSERT_TRUE(object(id));
+  play.wait(4.9);
+  EXPECT_TRUE(object(id));
+  play.wait(0.2);
+  EXPECT_FALSE(object(id));
+}
+
+TEST(FarmerMarket, RepairedRegisterBreaksAgain) {
+  Play play("farmer_market_x5");
+  const auto isBroken = [] { return isShown("task_broken_cash_register"); };
+  play.click("task_broken_cash_register");
+  ASSERT_TRUE(play.until([] { return PLAYER->isAnyFrameAnimationRunning(); }));
+  const double began_at = gameState().time;
+  ASSERT_TRUE(play.until([&] { return !isBroken(); }));
+  EXPECT_NEAR(gameState().time - began_at, 2.14, 0.05);
+  EXPECT_FALSE(PLAYER->isAnyFrameAnimationRunning());
+  ASSERT_TRUE(play.until(isBroken));
+  EXPECT_NEAR(gameState().time - began_at, 7.14, 0.1);
+}
+
+}  // namespace
+}  // namespace kalira
