@@ -58,6 +58,7 @@ void Stage::build(const ObjectData& object_data) {
 }
 
 MapObject& Stage::adopt(std::unique_ptr<MapObject> object) {
+  by_id_.erase(object->id);  // the key is a view of the id of the object that it names
   by_id_[object->id] = object.get();
   bodies_.push_back(object->native.get());
   return *objects_.emplace_back(std::move(object));
