@@ -82,6 +82,23 @@ StepList endTableau(const Who& slot, const Who& first, const Who& second) {
   return {hide(slot), show(first), show(second)};
 }
 
+StepList prepareTableau(Role& slot, Name image, Name id, Position2 at) {
+  return {
+      [global = &slot, name = String(image), slot_id = String(id), at] {
+        *global = createSpecial(name, slot_id, at.x, at.y);
+      },
+      hide(slot),
+  };
+}
+
+StepList showTableau(const Who& slot, const Who& first, const Who& second) {
+  return {show(slot), hide(first), hide(second)};
+}
+
+StepList showTableau(const Who& slot, Spot spot, const Who& first, const Who& second) {
+  return {place(slot, spot), showTableau(slot, first, second)};
+}
+
 StepList props(Name group, std::initializer_list<Prop> table) { return props(group, group, table); }
 
 StepList props(Name group, Name sheet, std::initializer_list<Prop> table) {

@@ -43,6 +43,11 @@ PoseList partyPoses(Name chatting, Name listening, Name drinking);
 // A picture that stands in for two characters, who are hidden until it ends.
 StepList tableau(Role& slot, Name image, Name id, Spot spot, const Who& first, const Who& second);
 StepList endTableau(const Who& slot, const Who& first, const Who& second);
+// A tableau may also be made ahead, hidden, and shown any number of times: where it is, or at a
+// spot.
+StepList prepareTableau(Role& slot, Name image, Name id, Position2 at = DEFAULT_POSITION);
+StepList showTableau(const Who& slot, const Who& first, const Who& second);
+StepList showTableau(const Who& slot, Spot spot, const Who& first, const Who& second);
 
 // Props.
 
