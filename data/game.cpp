@@ -12,6 +12,7 @@ osprel::Area farmerMarketArea();
 osprel::Area steveRestaurantArea();
 osprel::Area barbecueArea();
 osprel::Area officeArea();
+osprel::Area hospitalArea();
 
 const osprel::Game& game() {
   static const osprel::Game game{
@@ -26,6 +27,7 @@ const osprel::Game& game() {
               steveRestaurantArea(),
               barbecueArea(),
               officeArea(),
+              hospitalArea(),
           },
   };
   return game;
