@@ -1,0 +1,145 @@
+#include <algorithm>
+
+#include "data/lib/area/doors.h"
+#include "data/maps/steve_restaurant/scripts/elevator.h"
+#include "tests/support/scenes.h"
+
+namespace kalira {
+namespace {
+
+using namespace steve_restaurant;
+
+class SteveScenes : public testing::TestWithParam<DayScenes> {};
+
+TEST_P(SteveScenes, HaveTheirLinesAndMusic) { expectScenes(GetParam()); }
+
+const DayScenes DAYS[] = {
+    {"steve_restaurant_1",
+     "topsy@40 kalira@-15 topsy@40 kalira@-10 topsy@40 topsy@40 kalira@40 topsy@40 invisible "
+     "kalira",
+     "steve@-5 kalira steve@-15 kalira steve@-10 kalira steve@-10 kalira morey kalira kalira steve",
+     "steve_restaurant", ""},
+    {"steve_restaurant_2",
+     "kalira kalira richard_hospital@20 topsy@40 richard_hospital@20 richard_hospital@20 topsy@40 "
+     "richard_hospital@20 topsy@40 kalira kalira kalira",
+     "kalira kalira steve@40 kalira kalira steve@40 kalira kalira kalira steve@40 steve@40 "
+     "steve@40",
+     "steve_restaurant", ""},
+    {"steve_restaurant_3",
+     "kalira@40 kalira@40 kalira@40 topsy@40 kalira@40 topsy@40 kalira@40 kalira@40 kalira@40 "
+     "kalira@40 topsy@40",
+     "steve kalira kalira steve steve@40 kalira@40 steve@40 kalira@40 steve@40 steve@40 steve@40 "
+     "steve@40 steve@40",
+     "steve_restaurant", "steve_restaurant_intrigue_intro"},
+    {"steve_restaurant_4",
+     "jennifer@-27 jennifer@-27 peter_casual kalira kalira kalira peter_casual peter_casual "
+     "peter_casual peter_casual peter_casual peter_casual",
+     "steve kalira steve kalira steve steve kalira steve kalira kalira steve steve",
+     "steve_restaurant", ""},
+    {"steve_restaurant_5",
+     "jennifer@40 kalira@40 jennifer@40 jennifer@40 kalira@40 jennifer@40 kalira@40 jennifer@40 "
+     "jennifer@40 kalira@40 jennifer@40",
+     "kalira richard_hospital@15 topsy@40 richard_hospital@15 kalira richard_hospital@15 "
+     "richard_hospital@15 richard_hospital@25 topsy@10 kalira",
+     "hospital", ""},
+    {"steve_restaurant_6",
+     "richard_hospital@30 topsy@40 topsy@40 richard_hospital@30 topsy@40 richard_hospital@30 "
+     "kalira@20 richard_hospital@15 kalira topsy@40 kalira kalira kalira",
+     "steve kalira steve steve kalira steve kalira steve steve steve", "steve_restaurant", ""},
+    {"steve_restaurant_7",
+     "kalira@40 topsy@40 kalira@40 topsy@40 topsy@40 kalira@40 topsy@40 topsy@40 kalira@40 "
+     "topsy@40 kalira@40 kalira@40",
+     "kalira steve kalira steve steve kalira kalira kalira steve steve kalira steve",
+     "steve_restaurant", ""},
+    {"steve_restaurant_8", "kalira kalira kalira kalira kalira kalira kalira kalira",
+     "kalira kalira@40 peter_casual@40 kalira@40 peter_casual@40 kalira@40 peter_casual@40 "
+     "peter_casual@40 peter_casual@40 peter_casual@40 kalira@40 peter_casual@40 kalira@40",
+     "steve_restaurant", "steve_restaurant_romantic_intro"},
+    {"steve_restaurant_9", "jennifer kalira jennifer kalira jennifer jennifer jennifer kalira",
+     "kalira kalira kalira kalira", "steve_restaurant", "steve_restaurant_ecstatic_intro"},
+    {"steve_restaurant_10",
+     "kalira richard@15 kalira richard@30 kalira richard@30 richard@30 topsy richard@30 topsy "
+     "kalira",
+     "jennifer kalira jennifer jennifer@-15 steve kalira@-15 kalira@-15 steve richard@15 "
+     "kalira@-15 richard@15 kalira@-15 kalira@-15 kalira kalira@-15 topsy richard@15 richard@15 "
+     "topsy richard@15 topsy kalira@-10 kalira@-10 topsy steve steve kalira@-10 topsy richard@15",
+     "steve_restaurant", ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Episode5, SteveScenes, testing::ValuesIn(DAYS), levelOf<DayScenes>);
+
+[[nodiscard]] bool playToLine(Play& play, Name key_ending) {
+  return play.playUntil([&] {
+    const auto* line =
+        play.events.empty() ? nullptr : std::get_if<event::Line>(&play.events.back().second);
+    return line && line->key.ends_with(key_ending);
+  });
+}
+
+TEST(Hospital, IsWhereSevenOfTheDaysBegin) {
+  std::vector<int> days;
+  for (int day = 1; day <= 10; ++day) {
+    Play play(concat("steve_restaurant_", day), WITH_STORY);
+    if (MAP->name == "hospital") days.push_back(day);
+  }
+  EXPECT_THAT(days, ElementsAre(1, 2, 3, 6, 7, 8, 10));
+}
+
+TEST(Hospital, TheDoorsOpenForKaliraAndCloseBehindHer) {
+  Play play("steve_restaurant_2", WITH_STORY);
+  const auto gap = [] {
+    return object(DOOR_RIGHT)->map_position.x - object(DOOR_LEFT)->map_position.x;
+  };
+  const int closed = gap();
+  ASSERT_TRUE(play.until([] { return KALIRA && KALIRA->map_position.y > 500; }));
+  EXPECT_EQ(gap(), closed + 200);
+  play.wait(2);
+  EXPECT_EQ(gap(), closed);
+}
+
+TEST(SteveStory, AQuickReaderStillSeesEveryoneArriveBeforeTheLine) {
+  const struct {
+    Name level, line, who;
+    Position2 place;
+  } cases[] = {
+      {"steve_restaurant_2", "END_0_kalira", "kalira", {750, 630}},
+      {"steve_restaurant_4", "START_2_peter", "peter_casual", {800, 630}},
+      {"steve_restaurant_5", "END_4_kalira", "bag_of_nuts", {662, 435}},
+      {"steve_restaurant_8", "END_0_kalira", "peter_casual", {670, 650}},
+      {"steve_restaurant_9", "END_3_kalira", "steve", {460, 520}},
+      {"steve_restaurant_10", "END_4_steve", "steve", {685, 645}},
+  };
+  for (const auto& arrival : cases) {
+    Play play(arrival.level, WITH_STORY);
+    play.reading_time = 0;
+    ASSERT_TRUE(playToLine(play, arrival.line)) << arrival.level;
+    EXPECT_EQ(object(arrival.who)->map_position, arrival.place) << arrival.level;
+  }
+}
+
+TEST(SteveStory, StevesPhoneBuzzesTwiceAndTheCabinComesBackForHim) {
+  Play play("steve_restaurant_2", WITH_STORY);
+  play.reading_time = 10;
+  ASSERT_TRUE(playToLine(play, "END_0_kalira"));
+  play.events.clear();
+  ASSERT_TRUE(playToLine(play, "END_11_steve"));
+  EXPECT_THAT(play.sounds(), ElementsAre("bip_device", "bip_device"));
+  EXPECT_EQ(object("smartphone")->map_position, (Position2{650, 480}));
+  EXPECT_FALSE(KALIRA);
+  EXPECT_EQ(object(ELEVATOR_TOP)->map_position, ELEVATOR_TOP_POSITION);
+}
+
+TEST(SteveStory, RichardAndTopsyRideUpTogetherAndSheClosesTheDoors) {
+  Play play("steve_restaurant_10", WITH_STORY);
+  ASSERT_TRUE(playToLine(play, "END_4_steve"));
+  ASSERT_TRUE(play.playUntil([] { return TOPSY->visible; }));
+  EXPECT_EQ(TOPSY->map_position - RICHARD->map_position, (Position2{100, 0}));
+  ASSERT_TRUE(play.until([] { return !RICHARD->valueOf<Bool>(ELEVATOR_LOCK); }));
+  EXPECT_FALSE(isShown("door_elevator_left"));
+  ASSERT_TRUE(play.until([] { return !TOPSY->valueOf<Bool>(ELEVATOR_LOCK); }));
+  EXPECT_TRUE(isShown("door_elevator_left"));
+  EXPECT_EQ(std::ranges::count(play.logs(), ELEVATOR_GO_DOWN_WARNING), 2);
+}
+
+}  // namespace
+}  // namespace kalira
