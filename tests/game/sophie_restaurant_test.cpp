@@ -208,6 +208,19 @@ TEST(SophieRestaurant, SophiesLastOrderIsTooLateAtTheTimeLimit) {
   EXPECT_TRUE(tasks::isFailed());
 }
 
+TEST(SophieRestaurant, ABoxEmptiesOnlyWhileSheWorksAtIt) {
+  Play play("sophie_restaurant_7");
+  const Object box = object("task_box_1");
+  play.send(box->id);
+  play.wait(2);
+  PLAYER->stopFrameAnimation();
+  play.wait(5);
+  EXPECT_NEAR(box->progress, 0.5, 0.02);
+  play.send(box->id);
+  ASSERT_TRUE(play.until([&] { return !box->visible; }, 2.1));
+  EXPECT_TRUE(isShown("bastille_flag_2") && tasks::isOpen());
+}
+
 // As if the others had been filled in long updates.
 TEST(SophieRestaurant, LastBoxAndLastStickerAreFinishedWhateverTheOthersOvershoot) {
   {
@@ -244,6 +257,17 @@ TEST(SophieRestaurant, PeterWaitsForACalmDownThatIsOnItsWay) {
   EXPECT_TRUE(tasks::isOpen());
   EXPECT_TRUE(isStandingOn(peter, "cleaner_starting_node"));
   EXPECT_TRUE(play.until(isCloudUp, 23));
+}
+
+TEST(SophieRestaurant, AnUnansweredPeterHasWordsWithJamesAndGoesBackToWork) {
+  Play play("sophie_restaurant_8");
+  const Object peter = object("peter_cleaner");
+  ASSERT_TRUE(play.until(isTaskOver, 60));
+  EXPECT_THAT(play.bubbles(), ElementsAre(EndsWith("_8_peter_0"), EndsWith("_8_james_0")));
+  play.wait(2);
+  EXPECT_TRUE(isStandingOn(peter, "cleaner_starting_node"));
+  EXPECT_EQ(peter->activation_script, "");
+  EXPECT_FALSE(MAP->valueOf<Bool>("cleaner_interpreter_locked"));
 }
 
 TEST(SophieRestaurant, ATableClickedAsPeterFlaresUpCanBeCleanedLater) {

@@ -59,9 +59,9 @@ void prepare() {
 }
 
 // It takes the place of the map's own.
-void createSticker(Name id, Name data_object, Name replaces, Name node, Name cloud) {
+Object createSticker(Name id, Name data_object, Name replaces, Name node) {
   setVisible(replaces, false);
-  const Object sticker =
+  Object sticker =
       createTaskObject({.id = id,
                         .data_object = data_object,
                         .at = object(replaces)->map_position,
@@ -70,18 +70,20 @@ void createSticker(Name id, Name data_object, Name replaces, Name node, Name clo
                         .offset_z = 80});
   sticker->use_shadow = false;
   sticker->image_name = TASK_MUFFIN_STICKER_IMAGE_5;
-  createCloud(sticker, {.id = cloud, .height = 80, .offset_z = 1000});
+  return sticker;
 }
 
 void init() {
   if (!gameState().isLevelStarted()) return;
 
-  createSticker(TASK_MUFFIN_INTERACTABLE_0_ID, "SO_StickerLeft", "sticker_left_on",
-                TASK_MUFFIN_INTERACTABLE_0_ACTIVATION_POSITION_ID,
-                TASK_MUFFIN_0_EXCLAMATION_MARK_ID);
-  createSticker(TASK_MUFFIN_INTERACTABLE_1_ID, "SO_StickerRight", "sticker_right_on",
-                TASK_MUFFIN_INTERACTABLE_1_ACTIVATION_POSITION_ID,
-                TASK_MUFFIN_1_EXCLAMATION_MARK_ID);
+  const Object left =
+      createSticker(TASK_MUFFIN_INTERACTABLE_0_ID, "SO_StickerLeft", "sticker_left_on",
+                    TASK_MUFFIN_INTERACTABLE_0_ACTIVATION_POSITION_ID);
+  const Object right =
+      createSticker(TASK_MUFFIN_INTERACTABLE_1_ID, "SO_StickerRight", "sticker_right_on",
+                    TASK_MUFFIN_INTERACTABLE_1_ACTIVATION_POSITION_ID);
+  createCloud(left, {.id = TASK_MUFFIN_0_EXCLAMATION_MARK_ID, .height = 80, .offset_z = 1000});
+  createCloud(right, {.id = TASK_MUFFIN_1_EXCLAMATION_MARK_ID, .height = 80, .offset_z = 1000});
 }
 
 void workOnSticker() {

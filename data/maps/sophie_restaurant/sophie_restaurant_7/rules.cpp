@@ -10,6 +10,19 @@ constexpr Name TASK_BOX_1_ID = "task_box_1";
 constexpr Name TASK_BOX_2_ID = "task_box_2";
 constexpr Name TASK_BOX_3_ID = "task_box_3";
 
+// The boxes stand where the morning's scene leaves them. Box 3 comes before box 2.
+constexpr struct {
+  Name id;
+  Position2 at;
+  Position2 stand;
+  Name shadow;
+} PLACES[] = {
+    {TASK_BOX_0_ID, {545, 465}, {522, 494}, "task_box_closed_shadow1"},
+    {TASK_BOX_1_ID, {370, 810}, {340, 860}, "task_box_closed_shadow2"},
+    {TASK_BOX_3_ID, {1155, 485}, {1180, 495}, "task_box_closed_shadow3"},
+    {TASK_BOX_2_ID, {1450, 630}, {1450, 700}, "task_box_closed_shadow4"},
+};
+
 bool isWorkedAt(const Object& box) {
   return heroineStandsAt(box) && PLAYER->isAnyFrameAnimationRunning();
 }
@@ -51,27 +64,23 @@ void prepare() {
   };
 }
 
-void setDown(Name id, Position2 at, Position2 stand, Name shadow_id) {
-  createTaskObject({.id = id,
-                    .data_object = "SO_Box",
-                    .at = at,
-                    .stand = stand,
-                    .activation_script = "sophie_restaurant_7/interactable_activate"});
-  const Object shadow = createPropItem({.levelName = "sophie_restaurant",
-                                        .itemName = "box_closed_shadow",
-                                        .itemId = String(shadow_id)},
-                                       at.x + 10, at.y + 10);
-  shadow->offset_z = -200;
-}
-
-// They stand where the morning's scene leaves them.
 void init() {
   if (!gameState().isLevelStarted()) return;
 
-  setDown(TASK_BOX_0_ID, {545, 465}, {522, 494}, "task_box_closed_shadow1");
-  setDown(TASK_BOX_1_ID, {370, 810}, {340, 860}, "task_box_closed_shadow2");
-  setDown(TASK_BOX_3_ID, {1155, 485}, {1180, 495}, "task_box_closed_shadow3");
-  setDown(TASK_BOX_2_ID, {1450, 630}, {1450, 700}, "task_box_closed_shadow4");
+  for (const auto& box : PLACES) {
+    createTaskObject({.id = box.id,
+                      .data_object = "SO_Box",
+                      .at = box.at,
+                      .stand = box.stand,
+                      .activation_script = "sophie_restaurant_7/interactable_activate"});
+  }
+  for (const auto& box : PLACES) {
+    const Object shadow = createPropItem({.levelName = "sophie_restaurant",
+                                          .itemName = "box_closed_shadow",
+                                          .itemId = String(box.shadow)},
+                                         box.at.x + 10, box.at.y + 10);
+    shadow->offset_z = -200;
+  }
 }
 
 void unpack() {
