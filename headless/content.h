@@ -135,7 +135,7 @@ struct LevelData {
   int largest_order = 0;
   double patience = 0;   // seconds that a mood step lasts
   StringArray menu;      // stations; the hidden ones drop out
-  StringArray specials;  // items of the category "tasks" that guests order all the same
+  StringArray specials;  // items of the category "tasks" that guests order while the task is open
   // Seconds between the orders of permanent customers. Without it they order only when told.
   std::optional<double> permanent_pause;
 };

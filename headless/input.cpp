@@ -13,6 +13,8 @@ using osprel::tempState;
 
 constexpr std::string_view SKIP_BUTTON = "button_skip_cutscene";
 constexpr std::string_view TRAY_BUTTON = "bottom_button_item_";
+// The screen ends at 1024. Of what stands below this line, nothing shows that could be clicked.
+constexpr int LOWEST_CLICKABLE_Y = 1200;
 
 bool passesGate(std::string_view id, const StringArray& selection) {
   if (!engine().course.isInCutscene()) return engine().course.phase() == Phase::Play;
@@ -58,6 +60,7 @@ bool Input::takesClick(std::string_view id) const {
 
 bool Input::takesClick(const MapObject& object) const {
   if (!object.visible || object.native->locked || coverOf(object)) return false;
+  if (object.map_position.y > LOWEST_CLICKABLE_Y) return false;
   if (!passesGate(object.id, tempState().select_object_data)) return false;
   if (!object.activation_script.empty()) return true;
   if (const auto* guest = dynamic_cast<const Guest*>(&object)) return guest->isServedInPerson();

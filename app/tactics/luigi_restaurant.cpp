@@ -105,8 +105,6 @@ Tactic serveGloches() {
         if (!firstInTurn() || holds(GLOCHE) || !hasRoomOnTray()) return {};
         return clickUnder("gloche_exclamation_mark", "luigi_interactable");
       },
-      // That station is off the screen.
-      .forbids = [](const std::string& id) { return id == "task_gloche"; },
       .neglects =
           [firstInTurn](const Customer& guest) {
             const bool can_have_it = isTaskOpen() || holds(GLOCHE);

@@ -194,9 +194,11 @@ bool Restaurant::close() {
 StringArray Restaurant::drawOrder(const Place& place, int size) {
   const bool own_menu = !place.data->menu.empty();
   StringArray choice = kitchen.offer(own_menu ? place.data->menu : level().menu);
+  // A special comes with the day's task, so there is none to be had once that is decided.
+  const bool has_specials = taskOutcome() == TaskOutcome::Open;
   std::erase_if(choice, [&](const std::string& name) {
     return !own_menu && table::has(engine().content.items.at(name).categories, "tasks") &&
-           !table::has(level().specials, name);
+           !(has_specials && table::has(level().specials, name));
   });
   StringArray order;
   while (std::ssize(order) < size && !choice.empty()) {

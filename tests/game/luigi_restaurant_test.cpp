@@ -354,6 +354,25 @@ TEST(LuigiRestaurant, AGlocheCountsOnlyForWhomLuigiWasCalled) {
   EXPECT_EQ(counted(), 1);
 }
 
+TEST(LuigiRestaurant, GlochesComeFromLuigiAloneAndEndWithTheTask) {
+  Play play("luigi_restaurant_10");
+  EXPECT_FALSE(play.engine.input.takesClick("task_gloche"));
+  ASSERT_TRUE(play.playUntil(tasks::isCompleted));
+  const auto isNewOrder = [](const Customer& guest) {
+    return !guest->order_names.empty() && !std::exchange(guest->variable<Bool>("seen"), true);
+  };
+  std::ranges::for_each(MAP->customers, isNewOrder);
+  int orders = 0;
+  EXPECT_TRUE(play.playUntil([&] {
+    for (const Customer& guest : MAP->customers) {
+      if (!isNewOrder(guest)) continue;
+      EXPECT_FALSE(table::has(guest->order_names, "LR_TaskGloche")) << guest->id;
+      ++orders;
+    }
+    return orders >= 8;
+  }));
+}
+
 // Puts the first kid right on the heroine.
 void bumpIntoHer(Play& play) {
   ASSERT_TRUE(play.until([] { return isSet("kids_chasing") && !isSet("kids_hit_player"); }));
