@@ -50,7 +50,8 @@ void countShows() {
   if (groups >= GROUPS) tasks::complete();
 }
 
-// For the photo of the finish cutscene, which takes any click: the button needs no unit.
+// For the photo of the finish cutscene, which takes any click. No unit has the path that the button
+// names, so the engine only frees its lock.
 void createCameraButton() {
   const Object button = createInteractable("EmptyInteractableCamera", "camera_button", 1025, 685);
   button->alpha = 1000;
@@ -87,6 +88,10 @@ void prepare() {
 Units day7() {
   return {
       {"barbecue_7/default", prepare},
+      // The day needs nothing of these two: the default sets it all up, and Morey's steps are the
+      // walking entertainer's.
+      {"barbecue_7/init", [] {}},
+      {"barbecue_7/task_morey_actions", [] { return StepList{}; }},
   };
 }
 
