@@ -225,6 +225,13 @@ TEST(Barbecue, ThePhoneIsReturnedOnceForEachCall) {
   }
 }
 
+TEST(Barbecue, ACallIsAnsweredOnlyOnceSheHasThePhoneInHand) {
+  Play play("barbecue_2");
+  play.wait(24.8);
+  play.send("smartphone_task");
+  EXPECT_TRUE(tasks::isFailed());
+}
+
 TEST(Barbecue, SteveKeepsHisPotAndGetsNothingOnceHeHasGivenUp) {
   Play play("barbecue_3");
   const Customer steve = customer("steve_permanent_id");
@@ -341,6 +348,8 @@ TEST(Barbecue, TheDjPlaysAgainHoweverHisTaskEnds) {
     EXPECT_TRUE(isShown("dj_customer") && !isShown("dj_entertainer"));
     ASSERT_TRUE(is_served ? play.playUntil(isTaskOver) : play.until(isTaskOver));
     EXPECT_EQ(tasks::isCompleted(), is_served);
+    EXPECT_TRUE(isShown("dj_entertainer") && !isShown("dj_customer"));
+    play.events.clear();
     play.click("dj_entertainer");
     EXPECT_THAT(play.sounds(), Contains("product_clicked"));
   }
@@ -365,6 +374,17 @@ TEST(Barbecue, TheKidsSecondsAtThePoolDoNotAddUp) {
     EXPECT_EQ(counter("indicator_counter"), 0);
   }
   EXPECT_TRUE(tasks::isOpen());
+}
+
+TEST(Barbecue, AKidAtThePoolHoldsUpTheTaskUntilHeIsFetched) {
+  Play play("barbecue_x2");
+  seat(play, "table_left", {"guest"}, {});
+  ASSERT_TRUE(play.until(shows("kid_exclamation_mark"), 30));
+  gameState().score = gameState().level.scores[0] + 1;
+  gameState().level.time_limit = 0;
+  EXPECT_FALSE(play.until(isTaskOver, 2));
+  play.send("pool_kid");
+  EXPECT_TRUE(tasks::isCompleted());
 }
 
 Customer seatAPaidGroup(Play& play) {
