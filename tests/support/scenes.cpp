@@ -37,4 +37,8 @@ void expectScenes(const DayScenes& day) {
   ADD_FAILURE() << "the finish prepares no map";
 }
 
+bool playUntilLine(Play& play, Phase phase, std::size_t index) {
+  return play.playUntil([&] { return play.linesOf(phase).size() > index; });
+}
+
 }  // namespace kalira

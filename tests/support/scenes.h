@@ -16,4 +16,7 @@ struct DayScenes {
 
 void expectScenes(const DayScenes& day);
 
+// The built-in player plays until that line of the scene, counted from 0, is open.
+[[nodiscard]] bool playUntilLine(Play& play, Phase phase, std::size_t index);
+
 }  // namespace kalira
