@@ -211,15 +211,26 @@ TEST(SteveRestaurant, ClickWithoutTheCloudOnlyPutsItOff) {
   }
 }
 
+TEST(SteveRestaurant, WalkToTheCounterDoesNotLetACloudCountTwice) {
+  Play play("steve_restaurant_1");
+  ASSERT_TRUE(play.until(showsCloud, 10));
+  play.click("sr_counter_interactable");
+  PLAYER->interpreter.registerScript(pauseFor(3));
+  play.click("smartphone_interactable");
+  play.wait(2);
+  ASSERT_TRUE(isStandingOn(PLAYER, "counter_walk_activation") && showsCloud());
+  play.engine.input.click("smartphone_interactable");
+  play.update();
+  ASSERT_TRUE(play.until(app::isHeroineFree, 15));
+  EXPECT_EQ(object("smartphone_interactable")->valueOf<Int>("look_counter"), 1);
+}
+
 TEST(SteveRestaurant, CakeTakesNoClickWhileALayerIsPending) {
   Play play("steve_restaurant_2");
   for (int layer = 1; layer <= 5; ++layer) {
     ASSERT_TRUE(play.until(showsCloud, 10));
-    // The walk to the counter frees the cake's lock, long before she gets to it.
-    play.click("sr_counter_interactable");
-    PLAYER->interpreter.registerScript(pauseFor(12));
-    play.click("marjolaine_interactable");
-    ASSERT_TRUE(play.until(showsCloud, 10));
+    // She is so slow to come that the cloud is back while she works.
+    PLAYER->interpreter.registerScript(pauseFor(6));
     play.click("marjolaine_interactable");
     ASSERT_TRUE(play.until([] { return object("marjolaine_interactable")->display_progress; }, 15));
     ASSERT_TRUE(showsCloud());
@@ -247,6 +258,19 @@ TEST(SteveRestaurant, WorkStopsAtTheClickOnSomethingElse) {
     play.click(worked_on);
     EXPECT_TRUE(play.until([&] { return !thing->visible; }, 20)) << level;
   }
+}
+
+TEST(SteveRestaurant, PapersFillOnlyWhileSheReads) {
+  Play play("steve_restaurant_6");
+  const Object papers = object("case_papers");
+  play.send("case_papers");
+  play.wait(9.5);
+  play.send("sr_counter_interactable");
+  play.wait(5);
+  EXPECT_NEAR(papers->progress, 0.5, 0.01);
+  EXPECT_EQ(PLAYER->expression, "neutral");
+  play.send("case_papers");
+  EXPECT_TRUE(play.until(tasks::isCompleted, 10));
 }
 
 TEST(SteveRestaurant, SteveAsksForEachThingOnceAndItIsGone) {
@@ -311,13 +335,19 @@ TEST(SteveRestaurant, CourierWaitsThreeSecondsAndComesBack) {
 }
 
 TEST(SteveRestaurant, EnvelopeCompletesOnlyAnOpenTask) {
-  Play play("steve_restaurant_9");
-  ASSERT_TRUE(play.until(showsCloud, 15));
-  play.click("delivery_guy");
-  gameState().level.time_limit = gameState().time;
-  ASSERT_TRUE(play.until(app::isHeroineFree, 10));
-  EXPECT_TRUE(tasks::isFailed());
-  EXPECT_EQ(play.bonuses("task"), 0);
+  for (const bool too_late : {true, false}) {
+    Play play("steve_restaurant_9");
+    ASSERT_TRUE(play.until(showsCloud, 15));
+    play.click("delivery_guy");
+    if (too_late) {
+      gameState().level.time_limit = gameState().time;
+    } else {
+      tasks::complete();
+    }
+    ASSERT_TRUE(play.until(app::isHeroineFree, 10));
+    EXPECT_EQ(tasks::isFailed(), too_late);
+    EXPECT_EQ(play.bonuses("task"), too_late ? 0 : 1);
+  }
 }
 
 TEST(SteveRestaurant, ServedLeaderOrdersAgainUntilADrawSaysNo) {

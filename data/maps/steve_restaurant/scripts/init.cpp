@@ -185,7 +185,7 @@ void pourChampagne() {
 Units areaInit() {
   return {
       {"scripts/init", init},
-      {MAIN_COUNTER_ACTIVATION, walkToMainCounterAndRelease},
+      {MAIN_COUNTER_ACTIVATION, walkToMainCounter},
       {"scripts/champagne_animation_activation", pourChampagne},
       {"scripts/window_activate", [] { playOnClickedProp(sound("singing_shower")); }},
   };
