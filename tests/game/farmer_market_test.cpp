@@ -111,6 +111,7 @@ TEST(FarmerMarket, FireGoesOutAndTheSoupWaitsForALog) {
     const double burn_time = upgraded ? 60 : 45;
     const Object steam = object(upgraded ? "pot_potato_animation" : "pot_beans_animation");
     EXPECT_EQ(isShown("pot_potato"), upgraded);
+    EXPECT_EQ(object("soup_empty")->image_name.ends_with("soup_potato_empty"), upgraded);
     ASSERT_TRUE(play.until(isFireOut));
     EXPECT_NEAR(gameState().time, burn_time, 0.02);
     play.update();
@@ -128,6 +129,14 @@ TEST(FarmerMarket, FireGoesOutAndTheSoupWaitsForALog) {
     EXPECT_TRUE(trayItem(upgraded ? "FM_SoupPotato" : "FM_SoupBeans"));
     ASSERT_TRUE(play.until(isFireOut));
     EXPECT_NEAR(gameState().time - lit_at, burn_time, 0.02);
+  }
+}
+
+TEST(FarmerMarket, UpgradedGrillAndJuicerNeverBurn) {
+  for (const bool upgraded : {false, true}) {
+    Play play("farmer_market_10", upgraded ? UPGRADED : NO_STORY);
+    for (const Name id : {"grill", "juice_apple"})
+      EXPECT_EQ(station(id)->current_overprocess_time == 0, upgraded) << id;
   }
 }
 
@@ -253,9 +262,12 @@ TEST(FarmerMarket, ChickenOrdersOnlyWhatAChickenEats) {
   EXPECT_EQ(counter("task_counter"), 6);
 }
 
+// The deadline comes before his next order is due, which would take the ended one's place.
 TEST(FarmerMarket, OrderEndedByTheDeadlineDoesNotCount) {
   Play play("farmer_market_7");
+  gameState().level.time_limit = 50;
   gameState().variable<Int>("TASK_COUNTER") = 4;
+  ASSERT_TRUE(play.until(waitsForFood(customer("dad_permanent_id"))));
   const event::Result result = play.idleOut();
   EXPECT_EQ(result.task, TaskOutcome::Failed);
   EXPECT_EQ(result.score, 0);

@@ -136,8 +136,9 @@ void init() {
   const Object mouse = createInteractable("Mouse_Brown", TASK_MOUSE_ID, 325, 392);
   mouse->activation_script = "farmer_market_1/interactable_activate";
   mouse->visible = false;
-  createCloud(mouse, {.id = EXCLAMATION_MARK, .offset_z = 300, .hidden = true})->map_position = {0,
-                                                                                                 0};
+  const Object cloud =
+      createCloud(mouse, {.id = EXCLAMATION_MARK, .offset_z = 300, .hidden = true});
+  cloud->map_position = {0, 0};
   const Object cheese = createPropItem(
       {.levelName = "farmer_market", .itemName = "cheese", .itemId = String(TASK_CHEESE)}, 445,
       935);
