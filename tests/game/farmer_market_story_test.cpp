@@ -82,6 +82,13 @@ TEST(FarmerMarketStory, TableauxStandWhereTheWalksHaveEnded) {
   }
 }
 
+TEST(FarmerMarketStory, TheFathersLastWordIsFiledUnderHisSonsName) {
+  Play play("farmer_market_2", WITH_STORY);
+  play.playOut();
+  EXPECT_EQ(play.linesOf(Phase::Finish).at(11).key,
+            "farmer_market.Cutscene_EP4_DAY2_DAY_END_11_morey");
+}
+
 TEST(FarmerMarketStory, OnlyASlowReaderSeesMoreyFinishTheBowls) {
   for (const double reading_time : {0, 10}) {
     Play play("farmer_market_7", WITH_STORY);

@@ -76,6 +76,27 @@ INSTANTIATE_TEST_SUITE_P(Episode5, SteveScenes, testing::ValuesIn(DAYS), levelOf
   });
 }
 
+// They look like slips, but the texts are filed under them.
+TEST(SteveStory, IrregularKeysAreKept) {
+  const struct {
+    Name level;
+    Phase phase;
+    std::size_t place;
+    Name key_ending;
+  } cases[] = {
+      {"steve_restaurant_1", Phase::Finish, 11, "DAY1_DAY_END_11_peter"},
+      {"steve_restaurant_7", Phase::Finish, 11, "DAY7_DAY_END_11_steven"},
+      {"steve_restaurant_8", Phase::Start, 4, "DAY8_DAY_START_5_kalira"},
+      {"steve_restaurant_10", Phase::Finish, 14, "DAY10_14_DAY_END_14_kalira"},
+  };
+  for (const auto& line : cases) {
+    Play play(line.level, WITH_STORY);
+    play.playOut();
+    EXPECT_EQ(play.linesOf(line.phase).at(line.place).key,
+              concat("steve_restaurant.Cutscene_EP5_", line.key_ending));
+  }
+}
+
 TEST(Hospital, IsWhereSevenOfTheDaysBegin) {
   std::vector<int> days;
   for (int day = 1; day <= 10; ++day) {
