@@ -136,6 +136,16 @@ TEST(LuigiStory, LuigiAndMoreyHoldTheirRoundsUntilDorotheaHasWalkedOff) {
   EXPECT_FALSE(MOREY->interpreter.running());
 }
 
+TEST(LuigiStory, MoreyStopsWorkingToCarryTheThirdGlass) {
+  Play play("luigi_restaurant_9", WITH_STORY);
+  ASSERT_TRUE(playUntilLine(play, Phase::Start, 0));
+  ASSERT_TRUE(play.until([] { return MOREY->isFrameAnimationRunning("MoreyWorkingU"); }, 60));
+  ASSERT_TRUE(playUntilLine(play, Phase::Start, 4));
+  ASSERT_TRUE(play.until([] { return isShown("champagne03"); }, 15));
+  EXPECT_FALSE(MOREY->isFrameAnimationRunning("MoreyWorkingU"));
+  EXPECT_TRUE(play.until([] { return MOREY->isFrameAnimationRunning("MoreyWorkingU"); }, 15));
+}
+
 TEST(LuigiStory, ThePartyEndsWithEveryoneInHisPlaceWhateverTheReader) {
   for (const double reading_time : {0.0, 10.0}) {
     Play play("luigi_restaurant_9", WITH_STORY);

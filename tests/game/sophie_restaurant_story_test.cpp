@@ -100,6 +100,18 @@ TEST(SophieStory, AQuickReaderStillWaitsForTheCakeToBeServed) {
   EXPECT_EQ(SOPHIE->map_position, (Position2{870, 520}));
 }
 
+TEST(SophieStory, PeterComesBackFromHisCallWithoutThePhoneAtHisEar) {
+  // The quick reader cuts the call short; the slow one lets it run out.
+  for (const double reading_time : {0.0, 10.0}) {
+    SCOPED_TRACE(reading_time);
+    Play play("sophie_restaurant_3", WITH_STORY);
+    play.reading_time = reading_time;
+    ASSERT_TRUE(playUntilLine(play, Phase::Start, 10));
+    EXPECT_EQ(PETER->map_position, (Position2{690, 550}));
+    EXPECT_FALSE(PETER->isAnyFrameAnimationRunning());
+  }
+}
+
 TEST(SophieStory, TheBoxesOfDay7StandInPlayWhereTheSceneHadThem) {
   Play play("sophie_restaurant_7", WITH_STORY);
   const auto placesOf = [](const StringArray& ids) {

@@ -74,11 +74,14 @@ StepList sheSlamsHerBookShut() {
   };
 }
 
-// She looks round to see who has been listening.
 StepList tonyLeaves() {
   return {
-      atEase(TONY),         walk(TONY, {{1150, 530}, {1150, 228}, {1820, 228}}),
-      show("law_book_red"), pose(KALIRA, "looking_around_pose", "mad_suspicious"),
+      atEase(TONY),
+      walk(TONY, {{1150, 530}, {1150, 228}, {1820, 228}}),
+
+      // She looks round to see who has been listening.
+      show("law_book_red"),
+      pose(KALIRA, "looking_around_pose", "mad_suspicious"),
       untilStill(TONY),
   };
 }

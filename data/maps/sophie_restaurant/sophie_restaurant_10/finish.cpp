@@ -76,26 +76,47 @@ StepList theInspectionBegins() {
 
 StepList sophiesPlans() {
   return {
-      walkAndWait(SOPHIE, {{1030, OWN_Y}}),    pose(SOPHIE, "arms_closed", "neutral"),
-      line(SOPHIE, "5_sophie", -50),           pose(PETERC, "explaining", "angry"),
-      pose(SOPHIE, "arms_hip", "smug"),        line(SOPHIE, "6_sophie", -50),
-      pose(KALIRA, "shocked", "surprised"),    pose(SOPHIE, "welcoming", "ecstatic"),
-      line(SOPHIE, "7_sophie", -50),           pose(PETERC, "looking_around_pose", "surprised"),
-      pose(SOPHIE, "positive", "happy"),       line(SOPHIE, "8_sophie", -50),
-      pose(SOPHIE, "conserved", "sad_smile"),  line(SOPHIE, "9_sophie", -50),
-      pose(KALIRA, "kind", "happy"),           line(KALIRA, "10_kalira"),
-      pose(SOPHIE, "thoughtful", "smug"),      line(SOPHIE, "11_sophie", -50),
-      pose(PETERC, "confused", "embarrassed"), line(PETERC, "12_peter", -15),
-      pose(SOPHIE, "positive", "happy"),       line(SOPHIE, "13_sophie", -50),
-      pose(SOPHIE, "welcoming", "ecstatic"),   line(SOPHIE, "14_sophie", -50),
+      walkAndWait(SOPHIE, {{1030, OWN_Y}}),
+      pose(SOPHIE, "arms_closed", "neutral"),
+      line(SOPHIE, "5_sophie", -50),
+      pose(PETERC, "explaining", "angry"),
+      pose(SOPHIE, "arms_hip", "smug"),
+      line(SOPHIE, "6_sophie", -50),
+      pose(KALIRA, "shocked", "surprised"),
+      pose(SOPHIE, "welcoming", "ecstatic"),
+      line(SOPHIE, "7_sophie", -50),
+      pose(PETERC, "looking_around_pose", "surprised"),
+      pose(SOPHIE, "positive", "happy"),
+      line(SOPHIE, "8_sophie", -50),
+      pose(SOPHIE, "conserved", "sad_smile"),
+      line(SOPHIE, "9_sophie", -50),
+
+      // Kalira is won over; Peter is only embarrassed.
+      pose(KALIRA, "kind", "happy"),
+      line(KALIRA, "10_kalira"),
+      pose(SOPHIE, "thoughtful", "smug"),
+      line(SOPHIE, "11_sophie", -50),
+      pose(PETERC, "confused", "embarrassed"),
+      line(PETERC, "12_peter", -15),
+      pose(SOPHIE, "positive", "happy"),
+      line(SOPHIE, "13_sophie", -50),
+      pose(SOPHIE, "welcoming", "ecstatic"),
+      line(SOPHIE, "14_sophie", -50),
   };
 }
 
 StepList departure() {
   const Route way_out{{1055, OWN_Y}, {1055, 290}, {-50, 290}};
   return {
-      pauseFor(0.5),         walk(SOPHIE, way_out), pauseFor(1),   pace(PETERC, 1),
-      walk(KALIRA, way_out), walk(PETERC, way_out), pauseFor(5.5),
+      pauseFor(0.5),
+      walk(SOPHIE, way_out),
+      pauseFor(1),
+
+      // The other two follow her.
+      pace(PETERC, 1),
+      walk(KALIRA, way_out),
+      walk(PETERC, way_out),
+      pauseFor(5.5),
   };
 }
 

@@ -161,12 +161,20 @@ StepList changeForWork() {
 // The women talk behind his back.
 StepList peterGoesToWork() {
   return {
-      newTrack(PETERC, changeForWork()),   pose(SOPHIE, "normal", "smug"),
-      pose(SOPHIE, "positive", "neutral"), pauseFor(0.5),
-      line(SOPHIE, "9_sophie", -45),       pose(KALIRA, "normal", "confused"),
-      line(KALIRA, "10_kalira"),           pose(SOPHIE, "arms_hip", "smug"),
-      line(SOPHIE, "11_sophie", -45),      pose(SOPHIE, "thoughtful", "ecstatic"),
-      pose(KALIRA, "flirty", "ecstatic"),  pauseFor(1),
+      newTrack(PETERC, changeForWork()),
+      pose(SOPHIE, "normal", "smug"),
+      pose(SOPHIE, "positive", "neutral"),
+      pauseFor(0.5),
+      line(SOPHIE, "9_sophie", -45),
+      pose(KALIRA, "normal", "confused"),
+      line(KALIRA, "10_kalira"),
+      pose(SOPHIE, "arms_hip", "smug"),
+      line(SOPHIE, "11_sophie", -45),
+
+      // Both are delighted.
+      pose(SOPHIE, "thoughtful", "ecstatic"),
+      pose(KALIRA, "flirty", "ecstatic"),
+      pauseFor(1),
   };
 }
 

@@ -30,8 +30,7 @@ StepList takeTheCallOutside() {
       pose(SELF, "normal", "angry"),
       walkAndWait(SELF, {{1100, OWN_Y}, {1100, 300}, {1280, 300}}),
       pose(SELF, "smartphone_conserved", "annoyed"),
-      animate(SELF, "PeterSmartphoneTalking"),
-      pauseFor(2.4),
+      perform(SELF, "PeterSmartphoneTalking", 2.4),
       pose(SELF, "normal", "angry"),
       walk(SELF, {{1500, 300}}),
   };
@@ -76,6 +75,7 @@ StepList peterComesBack() {
   return {
       untilStill(PETER),
       cutTrack(PETER),
+      stopAnimation(PETER),  // he may be cut off in mid-call
       gait(PETER, ""),
       face(PETER, "annoyed"),
       walkThenPose(PETER, {{1100, 300}, {1100, 550}, {690, 550}}, "arms_crossed", "sigh"),

@@ -42,9 +42,14 @@ StepList jamesGetsUp() {
 
 StepList sophieTriesThePlate() {
   return {
-      face(SOPHIE, "annoyed"), walkAndWait(SOPHIE, {{OWN_X, OWN_Y - 45}, {OWN_X + 50, OWN_Y - 45}}),
-      atEase(SOPHIE),          perform(SOPHIE, "AuntSophieWorkingU", 1.2),
-      face(SOPHIE, "yawn"),    walkAndWait(SOPHIE, {{OWN_X - 50, OWN_Y}, {OWN_X - 50, OWN_Y + 45}}),
+      face(SOPHIE, "annoyed"),
+      walkAndWait(SOPHIE, {{OWN_X, OWN_Y - 45}, {OWN_X + 50, OWN_Y - 45}}),
+      atEase(SOPHIE),
+      perform(SOPHIE, "AuntSophieWorkingU", 1.2),
+
+      // She pulls a face, and steps back.
+      face(SOPHIE, "yawn"),
+      walkAndWait(SOPHIE, {{OWN_X - 50, OWN_Y}, {OWN_X - 50, OWN_Y + 45}}),
   };
 }
 
