@@ -37,6 +37,11 @@ Handle<MapObject> objectAt(std::string_view id) {
   return cover ? cover : object;
 }
 
+// For a click beside every map object. In a cutscene the selection is the input gate's to clear.
+void dropSelection() {
+  if (!engine().course.isInCutscene()) tempState().deselect();
+}
+
 // -1 for a button that is not one of the tray's.
 int traySlotOf(std::string_view id) {
   int slot = -1;
@@ -112,10 +117,14 @@ void Input::deliver() {
       line->closed = true;
     } else {
       triggered_ = true;
-      if (gesture.kind == Kind::Next || !takesClick(gesture.id)) continue;
-      if (const auto object = objectAt(gesture.id)) {
+      if (gesture.kind == Kind::Next) {
+        dropSelection();
+      } else if (!takesClick(gesture.id)) {
+        continue;
+      } else if (const auto object = objectAt(gesture.id)) {
         activate(object);
       } else {
+        dropSelection();
         press(*engine().screen->findButton(gesture.id));
       }
     }

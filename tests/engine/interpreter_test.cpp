@@ -154,6 +154,20 @@ TEST(Clicks, LockAnObjectUntilItsUnitReleasesIt) {
   EXPECT_FALSE(diner.engine.input.takesClick("bell"));
 }
 
+TEST(Clicks, OnNothingOrOnAButtonEndTheSelection) {
+  Diner diner;
+  diner.click("soup");
+  diner.wait(5);
+  EXPECT_EQ(tempState().selected, object("soup"));
+  diner.click("bottom_button_item_0");
+  EXPECT_FALSE(tempState().selected);
+
+  diner.click("soup");
+  diner.engine.input.next();
+  diner.update();
+  EXPECT_FALSE(tempState().selected);
+}
+
 TEST(Clicks, PassOnlyTheGateInACutsceneAndSkippingShutsIt) {
   const auto overlay = [] { return vistal::sceneManager().scene.getObject("overlay"); };
   Diner diner({.start = [&] {
