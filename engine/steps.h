@@ -72,7 +72,7 @@ class Interpreter {
 namespace actions {
 
 // The object whose interpreter runs the step; none in a cutscene's own steps.
-Handle<MapObject> self();
+const Handle<MapObject>& self();
 // Delays the next step. Of several pauses in a step the last counts; 0 or less is no hold.
 void startWaiting(double seconds);
 // While the condition holds, the same step runs again on the next update.

@@ -358,7 +358,7 @@ class Reader {
     StringArray episodes;
     for (const JsonValue& file : files_) {
       for (const JsonValue& area : file.elements("episodes")) {
-        episodes.push_back(area.text());
+        episodes.push_back(nameIn(content_.maps, "maps", area));
       }
     }
     for (const JsonValue& value : section("levels")) {

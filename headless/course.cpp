@@ -91,7 +91,6 @@ void Course::noteWoken(osprel::MapObject& object) {
 }
 
 void Course::runWoken() {
-  if (woken_.empty()) return;
   for (const Handle<osprel::MapObject>& object : std::exchange(woken_, {})) {
     if (object) object->native->script.run();
   }

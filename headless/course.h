@@ -23,7 +23,9 @@ class Course {
 
   // A list that a cutscene's step queues on an idle object starts before the cutscene's next step.
   void noteWoken(osprel::MapObject& object);
-  void runWoken();
+  void runWokenBy(const Script& script) {
+    if (&script == &director_ && !woken_.empty()) runWoken();
+  }
 
   Phase phase() const { return phase_; }
   bool isInCutscene() const { return phase_ != Phase::Play && phase_ != Phase::Over; }
@@ -44,13 +46,14 @@ class Course {
   void endDay();
   void prepare(std::string_view area, bool for_play);
   void makePlaylistPending();
+  void runWoken();
 
   const LevelData* level_ = nullptr;
   Phase phase_ = Phase::Over;
   bool level_started_ = false;
   std::optional<event::Result> result_;
 
-  Script director_{nullptr};
+  Script director_;
   bool director_has_run_ = false;
   bool prepared_for_play_ = false;  // by the cutscene that is running
   double time_on_step_ = 0;

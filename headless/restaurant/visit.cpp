@@ -273,8 +273,8 @@ void Visit::leave() {
   vacate(restaurant_.counter());
   for (const Handle<Guest>& guest : guests_) {
     quit(*guest);
-    guest->interpreter.reset();
-    guest->clearPath();
+    // What the game has given him to do, he does first.
+    if (!guest->interpreter.running()) guest->clearPath();
     runAreaUnit(*guest, "scripts/customer_exit");
   }
 }

@@ -9,7 +9,7 @@
 #include "headless/scene/script.h"
 
 struct osprel::MapObject::Native {
-  explicit Native(MapObject& owner) : motion(owner), script(&owner), object(owner) {}
+  explicit Native(MapObject& owner) : motion(owner), script(owner), object(owner) {}
 
   // Moves the object and its frame animation on.
   void advance(double seconds) {

@@ -31,13 +31,7 @@ void Dispatcher::run(const osprel::Unit& unit, const Handle<osprel::MapObject>& 
   });
 }
 
-Script& Dispatcher::script() const {
-  if (!context_.script) osprel::raiseFault("a step's action was used outside a step");
-  return *context_.script;
-}
-
 void Dispatcher::report(const std::exception& fault) {
-  ++faults_;
   const Origin& origin = *context_.origin;
   if (origin.activated) origin.activated->releaseActivationLock();
   std::string text = fault.what();

@@ -49,9 +49,11 @@ class Dispatcher {
   // Null while no code of the game runs.
   const Origin* origin() const { return context_.origin; }
   // The interpreter whose step is running. Outside a step, a fault.
-  Script& script() const;
+  Script& script() const {
+    if (!context_.script) osprel::raiseFault("a step's action was used outside a step");
+    return *context_.script;
+  }
   bool isInStepOf(const Script& script) const { return context_.script == &script; }
-  int faults() const { return faults_; }
 
  private:
   struct Context {
@@ -63,7 +65,6 @@ class Dispatcher {
 
   std::map<std::pair<std::string_view, std::string_view>, const osprel::Unit*> units_;
   Context context_;
-  int faults_ = 0;
 };
 
 }  // namespace headless

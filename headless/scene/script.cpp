@@ -41,7 +41,7 @@ void Script::run() {
     if (track.next < track.steps.size()) {
       pass_began = pass_began || track.next == 0;
       const bool done = runStep(track, ++count > MOST_STEPS_IN_AN_UPDATE);
-      if (!owner_) engine().course.runWoken();
+      engine().course.runWokenBy(*this);
       if (!done) return;
     } else if (track.loop) {
       track.next = 0;
@@ -53,7 +53,7 @@ void Script::run() {
   }
 }
 
-bool Script::runStep(Track& track, bool runaway) {
+inline bool Script::runStep(Track& track, bool runaway) {
   asked_pause_ = 0;
   asked_repeat_ = false;
   step_number_ = track.next + 1;
@@ -85,10 +85,6 @@ void Script::skipToLastStep() {
   if (track.next < track.steps.size()) track.next = track.steps.size() - 1;
   line_.reset();
   waiting_time = 0;
-}
-
-Handle<osprel::MapObject> Script::owner() const {
-  return owner_ ? Handle<osprel::MapObject>(*owner_) : Handle<osprel::MapObject>();
 }
 
 }  // namespace headless
@@ -134,7 +130,7 @@ void Interpreter::reset() { static_cast<Script&>(*this).clear(); }
 
 bool Interpreter::running() const { return static_cast<const Script&>(*this).isRunning(); }
 
-Handle<MapObject> actions::self() { return engine().dispatcher.script().owner(); }
+const Handle<MapObject>& actions::self() { return engine().dispatcher.script().owner(); }
 
 void actions::startWaiting(double seconds) { engine().dispatcher.script().askPause(seconds); }
 

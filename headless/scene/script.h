@@ -23,7 +23,7 @@ struct OpenLine {
 class Script : public osprel::Interpreter {
  public:
   // The cutscene interpreter has no owner.
-  explicit Script(osprel::MapObject* owner) : owner_(owner) {}
+  explicit Script(Handle<osprel::MapObject> owner = {}) : owner_(std::move(owner)) {}
 
   void queue(osprel::StepList steps, bool loop, Origin origin);
   // Queues a step-list unit.
@@ -50,7 +50,7 @@ class Script : public osprel::Interpreter {
   std::size_t stepNumber() const { return step_number_; }
   // The unit that queued the current list.
   std::string_view unit() const { return tracks_.empty() ? "" : tracks_.front().origin.unit; }
-  Handle<osprel::MapObject> owner() const;
+  const Handle<osprel::MapObject>& owner() const { return owner_; }
 
   // The holds that the running step can ask for.
   void askPause(double seconds) { asked_pause_ = seconds; }
@@ -71,7 +71,7 @@ class Script : public osprel::Interpreter {
 
   std::list<Track> tracks_;
   std::list<Track> dropped_;  // reset from within their own step, and kept until it returns
-  osprel::MapObject* owner_;
+  Handle<osprel::MapObject> owner_;
   std::shared_ptr<OpenLine> line_;
   std::size_t step_number_ = 0;
   double asked_pause_ = 0;

@@ -11,15 +11,10 @@ Who::Who(const String& id) : id_(id) {}
 Who::Who(const Who&) = default;
 Who::~Who() = default;
 
-Object Who::get() const {
-  Object found = is_self_      ? self()
-                 : role_       ? Object(*role_)
-                 : id_.empty() ? handle_
-                               : MAP->getMapObject(id_);
-  if (!found) {
-    osprel::raiseFault(id_.empty() ? "the step's object is not on the map"
-                                   : "there is no '" + id_ + "' on the map");
-  }
+osprel::MapObject* Who::findById() const {
+  if (id_.empty()) osprel::raiseFault("the step's object is not on the map");
+  osprel::MapObject* found = MAP->getMapObject(id_).get();
+  if (!found) osprel::raiseFault("there is no '" + id_ + "' on the map");
   return found;
 }
 

@@ -25,10 +25,15 @@ class Who {
   ~Who();
 
   // Finding nobody is a fault.
-  Object get() const;
-  Object operator->() const { return get(); }
+  Object get() const { return *operator->(); }
+  osprel::MapObject* operator->() const {
+    osprel::MapObject* found = is_self_ ? self().get() : role_ ? role_->get() : handle_.get();
+    return found ? found : findById();
+  }
 
  private:
+  osprel::MapObject* findById() const;
+
   bool is_self_ = false;
   const Role* role_ = nullptr;
   Object handle_;
