@@ -8,6 +8,8 @@ namespace {
 // Only a list that queues itself again without a hold gets this far.
 constexpr int MOST_STEPS_IN_AN_UPDATE = 10'000;
 
+void stopRunaway() { osprel::raiseFault("the list goes on for ever without a hold"); }
+
 }  // namespace
 
 void Script::queue(osprel::StepList steps, bool loop, Origin origin) {
@@ -30,6 +32,7 @@ void Script::load(const osprel::Unit& unit, bool loop) {
 void Script::clear() {
   if (in_step_) dropped_.splice(dropped_.end(), tracks_);
   tracks_.clear();
+  waiting_step_ = nullptr;
   line_.reset();
   waiting_time = 0;
 }
@@ -40,9 +43,14 @@ void Script::run() {
     Track& track = tracks_.front();
     if (track.next < track.steps.size()) {
       pass_began = pass_began || track.next == 0;
-      const bool done = runStep(track, ++count > MOST_STEPS_IN_AN_UPDATE);
+      step_number_ = track.next + 1;
+      on_last_step_ = step_number_ == track.steps.size();
+      const bool runs_away = ++count > MOST_STEPS_IN_AN_UPDATE;
+      const bool sound = runs_away ? call(engine().dispatcher, track, stopRunaway)
+                                   : call(engine().dispatcher, track, track.steps[track.next]);
+      const bool goes_on = settle(track, sound);
       engine().course.runWokenBy(*this);
-      if (!done) return;
+      if (!goes_on || runs_away) return;
     } else if (track.loop) {
       track.next = 0;
       if (pass_began || track.steps.size() == 0) return;
@@ -53,34 +61,29 @@ void Script::run() {
   }
 }
 
-inline bool Script::runStep(Track& track, bool runaway) {
-  asked_pause_ = 0;
-  asked_repeat_ = false;
-  step_number_ = track.next + 1;
-  on_last_step_ = step_number_ == track.steps.size();
-
-  in_step_ = true;
-  const bool sound = engine().dispatcher.guard(track.origin, this, [&] {
-    if (runaway) osprel::raiseFault("the list goes on for ever without a hold");
-    track.steps[track.next]();
-  });
-  in_step_ = false;
-
+bool Script::settle(Track& track, bool sound) {
+  const double pause = std::exchange(asked_pause_, 0);
   const bool was_reset = !dropped_.empty();
-  if (was_reset) dropped_.clear();
+  dropped_.clear();
+  waiting_step_ = nullptr;
   if (!sound) {
     if (!was_reset) tracks_.pop_front();
     line_.reset();
-    return !runaway;
+    return true;
   }
-  if (asked_pause_ > 0) waiting_time = asked_pause_;
+  if (pause > 0) waiting_time = pause;
   if (was_reset) return true;
-  if (!asked_repeat_) ++track.next;
-  return !asked_repeat_;
+  if (!asked_repeat_) {
+    ++track.next;
+    return true;
+  }
+  if (!isHeld()) waiting_step_ = &track.steps[track.next];
+  return false;
 }
 
 void Script::skipToLastStep() {
   if (tracks_.empty()) return;
+  waiting_step_ = nullptr;
   Track& track = tracks_.front();
   if (track.next < track.steps.size()) track.next = track.steps.size() - 1;
   line_.reset();

@@ -41,6 +41,14 @@ class Script : public osprel::Interpreter {
   }
   // Runs steps up to the next hold.
   void run();
+  // The same, but quick for the commonest case: a step that waits, and goes on waiting.
+  void resume(Dispatcher& dispatcher) {
+    if (!waiting_step_) return run();
+    Track& track = tracks_.front();
+    const bool sound = call(dispatcher, track, *waiting_step_);
+    if (sound && asked_repeat_ && waiting_step_) return;
+    if (settle(track, sound)) run();
+  }
   // Drops the hold and every step of the current list but its last.
   void skipToLastStep();
 
@@ -53,9 +61,15 @@ class Script : public osprel::Interpreter {
   const Handle<osprel::MapObject>& owner() const { return owner_; }
 
   // The holds that the running step can ask for.
-  void askPause(double seconds) { asked_pause_ = seconds; }
+  void askPause(double seconds) {
+    asked_pause_ = seconds;
+    waiting_step_ = nullptr;
+  }
   void askRepeat() { asked_repeat_ = true; }
-  void askLine(std::shared_ptr<OpenLine> line) { line_ = std::move(line); }
+  void askLine(std::shared_ptr<OpenLine> line) {
+    line_ = std::move(line);
+    waiting_step_ = nullptr;
+  }
 
  private:
   struct Track {
@@ -66,13 +80,22 @@ class Script : public osprel::Interpreter {
   };
 
   bool isHeld() const { return waiting_time > 0 || (line_ && !line_->closed); }
-  // False when the step is to run again on the next update.
-  bool runStep(Track& track, bool runaway);
+  // False after a fault.
+  bool call(Dispatcher& dispatcher, const Track& track, const osprel::Step& step) {
+    asked_repeat_ = false;
+    in_step_ = true;
+    const bool sound = dispatcher.guard(track.origin, this, step);
+    in_step_ = false;
+    return sound;
+  }
+  // Does what the step has asked for. False when it is to run again on the next update.
+  bool settle(Track& track, bool sound);
 
   std::list<Track> tracks_;
   std::list<Track> dropped_;  // reset from within their own step, and kept until it returns
   Handle<osprel::MapObject> owner_;
   std::shared_ptr<OpenLine> line_;
+  const osprel::Step* waiting_step_ = nullptr;  // it has asked to run again, and for nothing else
   std::size_t step_number_ = 0;
   double asked_pause_ = 0;
   bool asked_repeat_ = false;

@@ -83,11 +83,12 @@ void Stage::moveObjects(double seconds) {
 }
 
 void Stage::runInterpreters(double seconds) {
+  Dispatcher& dispatcher = engine().dispatcher;
   // By index: a step may create objects.
   for (std::size_t i = 0; i < bodies_.size(); ++i) {
     Script& script = bodies_[i]->script;
     if (!script.tick(seconds)) continue;
-    script.run();
+    script.resume(dispatcher);
     if (retired_) return;
     if (!doomed_.empty()) removeQueued();
   }

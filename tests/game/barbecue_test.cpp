@@ -174,6 +174,14 @@ TEST(Barbecue, APoolGuestSwimsALapOnceServedAndThenPays) {
   EXPECT_EQ(guest->force_move_speed, 1.4);
 }
 
+TEST(Barbecue, AnUnservedPoolGuestSwimsTooBeforeHeLeaves) {
+  Play play("barbecue_4");
+  const Customer guest = seat(play, "pool_queue", {"swimmer"}, {"BQ_Towel"});
+  ASSERT_TRUE(play.until(isIn(guest, State::Leaving)));
+  EXPECT_TRUE(play.until([&] { return guest->map_position == Position2{265, 725}; }, 10));
+  EXPECT_TRUE(play.until([&] { return !guest; }, 30));
+}
+
 TEST(Barbecue, AMassageNeedsTheOilAndKeepsHerThere) {
   Play play("barbecue_4");
   const Customer guest = seat(play, "massage_queue", {"guest"}, {"BQ_OilMassage"});
