@@ -73,6 +73,7 @@ std::string describe(const headless::Station& station) {
     const std::string text = dishes.empty() ? "makes nothing today" : "makes " + dishes;
     return station.contents.empty() ? text : text + "; holds " + joined(station.contents);
   }
+  if (station.refilled) return "refills " + station.refilled->id;
   std::string text = station.fed       ? "puts " + station.item_name + " into " + station.fed->id
                      : station.cooks() ? "makes " + station.item_name
                                        : "gives " + station.item_name;

@@ -27,12 +27,19 @@ bool takeOut(StringArray& list, const std::string& item) {
 // The station at which the item can be picked up: at once, or after a wait while it cooks.
 Handle<Station> sourceOf(const std::string& item, bool will_wait) {
   for (const Handle<Station>& station : kitchen().stations()) {
-    if (!station->visible || station->fed) continue;
+    if (!station->visible || station->fed || station->refilled) continue;
     const bool there = station->isProcessed() || (will_wait && station->isProcessing());
     if (station->cooks() ? there && station->product == item
                          : station->item_name == item && station->isStocked()) {
       return station;
     }
+  }
+  return {};
+}
+
+Handle<Station> supplyOf(const Handle<Station>& shelf) {
+  for (const Handle<Station>& station : kitchen().stations()) {
+    if (station->visible && station->refilled == shelf) return station;
   }
   return {};
 }
@@ -46,7 +53,8 @@ Handle<Station> nextToCook(const std::string& item) {
       if (recipe->name != item) continue;
       for (const auto& part : missingFrom(*recipe, station->contents).value_or(StringArray())) {
         const auto feeder = kitchen().feederOf(*station, part);
-        if (feeder && feeder->isStocked()) return feeder;
+        if (!feeder) continue;
+        if (const auto next = feeder->isStocked() ? feeder : supplyOf(feeder)) return next;
       }
     }
   }

@@ -171,6 +171,7 @@ class Reader {
     if (const auto item = value.find("item")) station.item = nameIn(content_.items, "items", *item);
     station.fixed_variant = value.flag("fixed_variant");
     station.feeds = value.text("feeds");
+    station.refills = value.text("refills");
     station.max_stock = value.whole("max_stock", 0, 100, 0);
     station.stock = value.whole("stock", 0, station.max_stock, station.max_stock);
     station.work_time = value.number("work_time", 0, 60, 0.3);
@@ -186,7 +187,7 @@ class Reader {
                      "stand",      "size",      "hidden",        "speed",        "covered_by",
                      "variables",  "item",      "fixed_variant", "feeds",        "stock",
                      "max_stock",  "work_time", "cooldown",      "process_time", "overprocess_time",
-                     "continuous", "offset_z"});
+                     "continuous", "offset_z",  "refills"});
     ObjectData object;
     object.id = value.key();
     object.object_class = readClass(value);
@@ -247,6 +248,10 @@ class Reader {
       const auto feeds = entry.find("feeds");
       if (feeds && !map.findObject(stationOf(map, *feeds))->station.item.empty()) {
         feeds->refuse("must name a station without an item of its own");
+      }
+      const auto refills = entry.find("refills");
+      if (refills && map.findObject(stationOf(map, *refills))->station.max_stock == 0) {
+        refills->refuse("must name a station with a stock");
       }
     }
   }

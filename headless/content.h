@@ -48,6 +48,7 @@ struct StationData {
   std::string item;
   bool fixed_variant = false;  // else it follows the unlocked variant of the item's set
   std::string feeds;
+  std::string refills;  // a station with a stock: using this one fills it up, and gives nothing
   int stock = 0;
   int max_stock = 0;
   double work_time = 0;

@@ -36,9 +36,10 @@ bool Station::isStocked() const {
   return cooldown_left_ <= 0 && (max_stock_count <= 0 || stock_count > 0);
 }
 
-bool Station::fillsTray() const { return cooks() ? phase == Phase::Processed : !fed; }
+bool Station::fillsTray() const { return cooks() ? phase == Phase::Processed : !fed && !refilled; }
 
 bool Station::canBeUsed() const {
+  if (refilled) return refilled->stock_count < refilled->max_stock_count;
   if (fillsTray() && !engine().tray.hasRoom()) return false;
   if (phase != Phase::Empty) return phase != Phase::Processing;
   if (isProcessor()) return !contents.empty();
@@ -47,6 +48,10 @@ bool Station::canBeUsed() const {
 
 // Using a station that has burnt its dish, or holds half a recipe, tips that out.
 void Station::use() {
+  if (refilled) {
+    refilled->stock_count = refilled->max_stock_count;
+    return;
+  }
   if (phase != Phase::Empty || isProcessor()) {
     if (phase == Phase::Processed) engine().tray.add(product);
     contents.clear();
@@ -103,6 +108,7 @@ void Kitchen::open() {
   for (const Handle<Station>& station : stations_) {
     for (const Handle<Station>& other : stations_) {
       if (other->id == station->data.feeds) station->fed = other;
+      if (other->id == station->data.refills) station->refilled = other;
     }
     if (station->isProcessor()) {
       for (const auto& [name, item] : content.items) {

@@ -31,7 +31,8 @@ class Station : public tabora::Station {
   bool accepts(const std::string& ingredient) const;
 
   const StationData& data;
-  Handle<Station> fed;  // the processor that its item goes into
+  Handle<Station> fed;       // the processor that its item goes into
+  Handle<Station> refilled;  // the station whose stock it fills up
   std::vector<const ItemData*> recipes;
   StringArray contents;  // the ingredients that a processor has so far
   std::string product;

@@ -160,6 +160,27 @@ TEST(Barbecue, TheUpgradeKeepsTheGrillsFromBurningExceptInTheLastLevel) {
   EXPECT_FALSE(play.until(tasks::isFailed, 30));
 }
 
+TEST(Barbecue, TheLastLevelsBunsRunOutAfterThreeBurgersUntilTheCrateIsUsed) {
+  Play play("barbecue_x5");
+  const Station buns = station("bun_top_stacked");
+  const auto startABurger = [&] {
+    play.send("burger_board");
+    play.send("bun_top_stacked");
+  };
+  for (int i = 0; i < 4; ++i) startABurger();
+  EXPECT_EQ(buns->stock_count, 0);
+  play.send("bun_bottom_stacked");
+  play.send("patty");
+  play.send("tomato_slice");
+  EXPECT_FALSE(station("burger_board")->isProcessing() || station("burger_board")->isProcessed());
+
+  EXPECT_EQ(app::fetch("BQ_BurgerTomato").click, "crate_bun");
+  play.send("crate_bun");
+  EXPECT_EQ(buns->stock_count, buns->max_stock_count);
+  EXPECT_THAT(gameState().items, IsEmpty());
+  EXPECT_EQ(app::fetch("BQ_BurgerTomato").click, "bun_top_stacked");
+}
+
 TEST(Barbecue, APoolGuestSwimsALapOnceServedAndThenPays) {
   Play play("barbecue_4");
   const Customer guest = seat(play, "pool_queue", {"swimmer"}, {"BQ_Towel"});
