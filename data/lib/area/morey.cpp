@@ -1,7 +1,9 @@
 #include "data/lib/area/morey.h"
 
+#include "data/lib/area/restaurant.h"
 #include "data/lib/generic_lib/cleaners.h"
 #include "data/lib/generic_lib/entertainers.h"
+#include "data/lib/util/shorthand.h"
 #include "data/lib/util/upkeep.h"
 
 namespace kalira {
@@ -30,6 +32,13 @@ void prepareMoreyAsCleaner(Name idle_animation) {
   prepareCleaner("Morey", MOREY_CLEANER_ID, MOREY_CLEANING_ANIMATION_NAME,
                  MOREY_FAIL_ANIMATION_NAME, idle_animation,
                  MOREY_CLEANER_MOVE_FRAME_ANIMATION_NAME);
+}
+
+void hireMoreyWithViolin() { prepareMoreyAsCleaner(MOREY_ENTERTAINER_IDLE_FRAME_ANIMATION_NAME); }
+
+void letKaliraCleanForMorey() {
+  letKaliraClean();
+  setVisible(MOREY_CLEANER_ID, false);
 }
 
 bool poseIdleViolinist() {

@@ -24,6 +24,10 @@ void prepareMoreyAsViolinist();
 // For a level's default: he becomes the cleaner, and goes to the cleaner's home. A violinist stays
 // one.
 void prepareMoreyAsCleaner(Name idle_animation = MOREY_CLEANER_IDLE_FRAME_ANIMATION_NAME);
+// The same for the violinist, who idles with his violin.
+void hireMoreyWithViolin();
+// The heroine cleans, and he stays out of sight.
+void letKaliraCleanForMorey();
 
 // For an area's hook: at rest he holds his violin. False while the entertainer is switched off.
 bool poseIdleViolinist();

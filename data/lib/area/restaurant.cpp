@@ -38,6 +38,11 @@ void offerSecondStation(Name id, Name item_name) {
   if (hasSecondVariant(item_name)) setVisible(id, true);
 }
 
+void letKaliraClean(Name idle_animation) {
+  prepareCleaner("KaliraChef_Player", PLAYER->id, KALIRA_CHEF_CLEANER_CLEANING_ANIMATON_NAME,
+                 MAP->fail_frame_animation_name, idle_animation);
+}
+
 void poseIdleCleaner(Name id, Name pose) {
   if (MAP->valueOf<Bool>(CLEANERS_VALID_VARIABLE_NAME)) setHelperIdlePose(id, pose);
 }

@@ -17,6 +17,12 @@ bool hasSecondVariant(Name item_name);
 // Shows the station when it is.
 void offerSecondStation(Name id, Name item_name);
 
+// For a level's default: the heroine cleans the tables herself.
+inline constexpr Name KALIRA_CHEF_CLEANER_CLEANING_ANIMATON_NAME =
+    "KaliraChefCleaningTableU_Player";
+inline constexpr Name KALIRA_CHEF_CLEANER_CLEANING_IDLE_ANIMATON_NAME = "KaliraChefIdle_Player";
+void letKaliraClean(Name idle_animation = KALIRA_CHEF_CLEANER_CLEANING_IDLE_ANIMATON_NAME);
+
 // For an area's hook: the cleaner's idle pose, while he is on duty.
 void poseIdleCleaner(Name id, Name pose);
 // For the end of an area's hook: the customers' sighs, and their takeout bags.

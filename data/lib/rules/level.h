@@ -1,6 +1,7 @@
 // What the rules of any level are written with.
 #pragma once
 
+#include "data/lib/area/restaurant.h"
 #include "data/lib/generic_lib/cleaners.h"
 #include "data/lib/rules/errands.h"
 #include "data/lib/rules/task_objects.h"

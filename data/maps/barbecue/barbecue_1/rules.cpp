@@ -22,7 +22,7 @@ void prepare() {
 
   tasks::setupGui();
   tasks::enableDefaultCompletedOnFinish();
-  letKaliraClean(CLEANER_PLAYER_CLEANING_IDLE_ANIMATON_NAME);
+  letKaliraClean();
   hireDj();
   hooks()._onSceneUpdateLogic = [] {
     cleaners::update();

@@ -69,7 +69,7 @@ void prepare() {
   gameState().createVariable<Bool>(ENTERTAINING_VARIABLE_ID);
   tasks::setupGui();
   tasks::setupIndicatorGui(GROUPS);
-  letKaliraClean(CLEANER_PLAYER_CLEANING_IDLE_ANIMATON_NAME);
+  letKaliraClean();
   prepareEntertainer(
       "MoreyInteractable", MOREY_ENTERTAINER_ID,
       {.work_frame_animation_name = MOREY_ENTERTAINER_WORK_FRAME_ANIMATION_NAME,

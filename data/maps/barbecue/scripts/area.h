@@ -21,7 +21,6 @@ void openGreenNecklaceBox();
 // The staff. On most days Morey cleans and the DJ plays.
 void hireMoreyAndDj();
 void hireDj();
-void letKaliraClean(Name idle_animation);
 // For a level's hook: the entertainer, then the cleaner.
 void updateStaff();
 

@@ -10,8 +10,6 @@
 namespace kalira::barbecue {
 namespace {
 
-constexpr Name KALIRA_CHEF_CLEANER_CLEANING_ANIMATON_NAME = "KaliraChefCleaningTableU_Player";
-
 constexpr Name DJ_ENTERTAINER_WORK_FRAME_ANIMATION_NAME = "DJEntertaining";
 constexpr Name DJ_ENTERTAINER_FAIL_FRAME_ANIMATION_NAME = "DJEntertainingFail";
 constexpr Name DJ_ENTERTAINER_IDLE_FRAME_ANIMATION_NAME = "DJIdle_Looped";
@@ -146,11 +144,6 @@ void hireDj() {
                       .fail_particle_animation_name = DJ_ENTERTAINER_FAIL_PARTICLE_ANIMATION_NAME,
                       .movement_allowed = false});
   MAP->variable<Float>(ENTERTAINERS_IDLING_ANIMATION_INTERVAL_VARIABLE_NAME) = DJ_IDLING_INTERVAL;
-}
-
-void letKaliraClean(Name idle_animation) {
-  prepareCleaner("KaliraChef_Player", PLAYER->id, KALIRA_CHEF_CLEANER_CLEANING_ANIMATON_NAME,
-                 MAP->fail_frame_animation_name, idle_animation);
 }
 
 void updateStaff() {

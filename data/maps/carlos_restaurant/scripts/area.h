@@ -17,8 +17,7 @@ inline constexpr DayFade SLOW_NIGHT_FADE{
 void stockCoffee();
 void stockStations();
 
-// Who cleans the tables.
-void letKaliraClean();
+// He cleans the tables.
 void hireCarlos();
 
 // Clears the table at which the cutscenes play.

@@ -13,8 +13,6 @@ constexpr Name CARLOS_CLEANER_FAIL_ANIMATION_NAME = "CarlosShakeHead";
 constexpr Name CARLOS_CLEANER_IDLE_ANIMATION_NAME = "CarlosIdleAirGuitar";
 constexpr Name CARLOS_CLEANER_WALK_ANIMATION_NAME = "CarlosWalkBucket";
 constexpr Name CARLOS_HELPER_IDLE_POSE = "bucket";
-constexpr Name KALIRA_CHEF_CLEANER_CLEANING_ANIMATON_NAME = "KaliraChefCleaningTableU_Player";
-constexpr Name KALIRA_CHEF_CLEANER_CLEANING_IDLE_ANIMATON_NAME = "KaliraChefIdle_Player";
 
 constexpr Name PEPPER_POT = "upgradable_7";
 constexpr Name PEPPER_1 = "pepper_red_0";
@@ -86,11 +84,6 @@ void stockStations() {
   offerSecondStation("soup_1", "CR_SoupAjoblanco");
   offerSecondStation("newspaper_1", "CR_NewspaperBlue");
   stockCoffee();
-}
-
-void letKaliraClean() {
-  prepareCleaner("KaliraChef_Player", PLAYER->id, KALIRA_CHEF_CLEANER_CLEANING_ANIMATON_NAME,
-                 MAP->fail_frame_animation_name, KALIRA_CHEF_CLEANER_CLEANING_IDLE_ANIMATON_NAME);
 }
 
 void hireCarlos() {

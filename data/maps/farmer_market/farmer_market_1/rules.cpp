@@ -123,7 +123,7 @@ void prepare() {
   gameState().createVariable<Int>("arrow_count");
   gameState().variable<Int>("counter") = 1;
   tasks::setupGui();
-  hireMorey();
+  hireMoreyWithViolin();
   hooks()._onSceneUpdateLogic = [] {
     cleaners::update();
     if (tasks::isOpen()) runMouse();

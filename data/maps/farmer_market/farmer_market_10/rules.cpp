@@ -41,7 +41,7 @@ void prepare() {
   if (!gameState().isLevelStarted()) return;
 
   tasks::setupGui();
-  hireMorey();
+  hireMoreyWithViolin();
   hooks()._onSceneUpdateLogic = [task = decorating()] {
     cleaners::update();
     if (!tasks::isOpen()) return;

@@ -37,7 +37,7 @@ void prepare() {
   gameState().createVariable<Int>(DELIVERY_STATE_ID);
   tasks::setupGui();
   tasks::setupIndicatorGui(GOAL);
-  hireMorey();
+  hireMoreyWithViolin();
   hooks()._onSceneUpdateLogic = [visit = deliveries(), start_time = gameState().time]() mutable {
     cleaners::update();
     if (!tasks::isOpen()) return;

@@ -61,7 +61,7 @@ void prepare() {
   food_lists::create();
   tasks::setupGui();
   tasks::setupIndicatorGui(number(GOAL));
-  hireMorey();
+  hireMoreyWithViolin();
   hooks()._onSceneUpdateLogic = [dinner = Dinner()]() mutable {
     cleaners::update();
     if (tasks::isOpen()) dinner.update();

@@ -23,7 +23,7 @@ void prepare() {
   notesTaken() = 0;
   tasks::setupGui();
   tasks::setupIndicatorGui(GOAL);
-  letKaliraClean();
+  letKaliraCleanForMorey();
   hooks()._onSceneUpdateLogic = [interval = FIRST_INTERVAL]() mutable {
     cleaners::update();
     if (!tasks::isOpen()) return;

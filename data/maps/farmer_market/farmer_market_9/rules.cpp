@@ -46,7 +46,7 @@ void prepare() {
   gameState().createVariable<Bool>(GOLDEN_EGG_SPAWNED_VARIABLE_ID);
   tasks::setupGui();
   tasks::setupProgressGui();
-  hireMorey();
+  hireMoreyWithViolin();
   hooks()._onSceneUpdateLogic = [] {
     cleaners::update();
     if (tasks::isOpen()) watchFire();

@@ -16,7 +16,7 @@ void prepare() {
   silenceMorey();
   gameState().createVariable<Bool>(IS_ALLOWED_TO_HAVE_ITEMS);
   tasks::setupGui();
-  letKaliraClean();
+  letKaliraCleanForMorey();
   hooks()._onSceneUpdateLogic = [] {
     cleaners::update();
     if (tasks::isOpen()) judgeEmptyHands();

@@ -92,7 +92,7 @@ void prepare() {
   if (!gameState().isLevelStarted()) return;
 
   tasks::setupGui();
-  letKaliraClean();
+  letKaliraCleanForMorey();
   silenceMorey();
   hooks()._onSceneUpdateLogic = [] {
     cleaners::update();

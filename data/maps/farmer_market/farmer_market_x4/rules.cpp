@@ -143,7 +143,7 @@ void prepare() {
   createCharacter("Chicken", FM_CHICKEN_ID, GRID.front().at.x, GRID.front().at.y);
   tasks::setupGui();
   tasks::setupIndicatorGui(CRACKS_TO_FAIL);
-  hireMorey();
+  hireMoreyWithViolin();
   hooks()._onSceneUpdateLogic = [hunt = EggHunt()]() mutable {
     cleaners::update();
     hunt.update();

@@ -35,7 +35,7 @@ void prepare() {
 
   gameState().createVariable<Float>(TASK_PROGRESS_VARIABLE_ID);
   tasks::setupGui();
-  hireMorey();
+  hireMoreyWithViolin();
   hooks()._onSceneUpdateLogic = [] {
     cleaners::update();
     if (tasks::isOpen()) watchRegister();

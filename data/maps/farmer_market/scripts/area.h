@@ -18,10 +18,8 @@ inline constexpr Name WOOD_PICKED_UP = "wood_picked_up";
 // A Bool of the game state: the arrow over the chicken blinks.
 inline constexpr Name CHIKEN_ARROW_ENABLE_VARIABLE_ID = "chicken_arrow_enable";
 
-// Who cleans the tables. Morey comes with his violin, and keeps it unless a level takes it away.
-void hireMorey();
+// Morey comes with his violin, and keeps it unless a level takes it away.
 void hireMoreyWithoutViolin();
-void letKaliraClean();  // and Morey stays out of sight
 void silenceMorey();
 
 // A hidden arrow that points down, for a rule to blink.

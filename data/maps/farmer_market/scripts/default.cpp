@@ -11,7 +11,6 @@
 namespace kalira::farmer_market {
 namespace {
 
-constexpr Name KALIRA_CHEF_CLEANER_CLEANING_ANIMATON_NAME = "KaliraChefCleaningTableU_Player";
 constexpr Name FISH_INTERACTABLE = "clickfish";
 constexpr Name NET_INTERACTABLE = "clicknet";
 
@@ -119,17 +118,9 @@ void prepare() {
 
 }  // namespace
 
-void hireMorey() { prepareMoreyAsCleaner(MOREY_ENTERTAINER_IDLE_FRAME_ANIMATION_NAME); }
-
 void hireMoreyWithoutViolin() {
-  prepareMoreyAsCleaner(MOREY_CLEANER_IDLE_FRAME_ANIMATION_NAME);
+  prepareMoreyAsCleaner();
   silenceMorey();
-}
-
-void letKaliraClean() {
-  prepareCleaner("KaliraChef_Player", PLAYER->id, KALIRA_CHEF_CLEANER_CLEANING_ANIMATON_NAME,
-                 MAP->fail_frame_animation_name, CLEANER_PLAYER_CLEANING_IDLE_ANIMATON_NAME);
-  setVisible(MOREY_CLEANER_ID, false);
 }
 
 void silenceMorey() { MAP->variable<Bool>(ENTERTAINERS_VALID_VARIABLE_NAME) = false; }

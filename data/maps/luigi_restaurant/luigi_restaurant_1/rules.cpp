@@ -50,7 +50,7 @@ void prepare() {
   food_lists::create();
   tasks::setupGui();
   tasks::setupIndicatorGui(GOAL);
-  hireMorey();
+  hireMoreyWithViolin();
   hooks()._onSceneUpdateLogic = [tasting = Tasting()]() mutable {
     keepHouse();
     if (tasks::isOpen()) attendToLuigi(tasting);

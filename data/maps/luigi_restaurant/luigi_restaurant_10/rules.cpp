@@ -71,7 +71,7 @@ void prepare() {
   ordersServed() = 0;
   tasks::setupGui();
   tasks::setupIndicatorGui(GOAL);
-  hireMorey();
+  hireMoreyWithViolin();
   hooks()._onSceneUpdateLogic = [] {
     keepHouse();
     if (tasks::isOpen()) serveGloches();

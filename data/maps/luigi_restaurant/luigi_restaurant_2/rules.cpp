@@ -44,7 +44,7 @@ void prepare() {
   SUPPLIES.create();
   tasks::setupGui();
   tasks::setupIndicatorGui(SUPPLY_GOAL);
-  hireMorey();
+  hireMoreyWithViolin();
   hooks()._onSceneUpdateLogic = [] {
     keepHouse();
     if (tasks::isOpen()) supplyLuigi();

@@ -33,7 +33,7 @@ void prepare() {
   gameState().createVariable<Float>(LAST_ORDER.variable);
   tasks::setupGui();
   tasks::enableDefaultCompletedOnFinish();
-  hireMorey();
+  hireMoreyWithViolin();
   hooks()._onSceneUpdateLogic = [dishes = DishPool()]() mutable {
     keepHouse();
     if (tasks::isOpen()) attendToTony(dishes);

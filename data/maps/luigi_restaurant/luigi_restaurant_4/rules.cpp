@@ -56,7 +56,7 @@ void prepare() {
   gameState().createVariable<Float>(IDEAS.timer.variable);
   tasks::setupGui();
   tasks::setupIndicatorGui(IDEAS.task_indicator_limit);
-  hireMorey();
+  hireMoreyWithViolin();
   hooks()._onSceneUpdateLogic = [] {
     keepHouse();
     if (tasks::isOpen()) watchLuigi();

@@ -51,7 +51,7 @@ void prepare() {
   gameState().createVariable<Bool>(DISABLE_ARROW_VARIABLE_ID);
   tasks::setupGui();
   tasks::setupProgressGui();
-  hireMorey();
+  hireMoreyWithViolin();
   hooks()._onSceneUpdateLogic = [] {
     keepHouse();
     if (tasks::isOpen()) searchCellar();

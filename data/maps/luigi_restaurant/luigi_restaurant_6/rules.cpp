@@ -32,7 +32,7 @@ void prepare() {
   gameState().createVariable<Int>(TASK_COUNTER_VARIABLE_ID);
   tasks::setupGui();
   tasks::setupIndicatorGui(GOAL);
-  hireMorey();
+  hireMoreyWithViolin();
   hooks()._onSceneUpdateLogic = [] {
     keepHouse();
     const Int picked_up = gameState().valueOf<Int>(TASK_COUNTER_VARIABLE_ID);

@@ -26,7 +26,7 @@ void prepare() {
   if (!gameState().isLevelStarted()) return;
 
   tasks::setupGui();
-  hireMorey();
+  hireMoreyWithViolin();
   hooks()._onSceneUpdateLogic = [shelves = std::vector<Station>()]() mutable {
     keepHouse();
     if (tasks::isOpen()) takeStock(shelves);

@@ -16,7 +16,7 @@ void prepare() {
   if (!gameState().isLevelStarted()) return;
 
   tasks::setupGui();
-  hireMorey();
+  hireMoreyWithViolin();
   hooks()._onSceneUpdateLogic = [] {
     keepHouse();
     if (!tasks::isOpen()) return;

@@ -45,7 +45,7 @@ void prepare() {
   gameState().createVariable<Float>(COMFORT.timer.variable);
   tasks::setupGui();
   tasks::setupIndicatorGui(COMFORT.task_indicator_limit);
-  hireMorey();
+  hireMoreyWithViolin();
   hooks()._onSceneUpdateLogic = [] {
     keepHouse();
     if (tasks::isOpen()) COMFORT.update();

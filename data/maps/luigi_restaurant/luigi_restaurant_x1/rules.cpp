@@ -139,7 +139,7 @@ void prepare() {
   gameState().createVariable<Float>(TASK_START_TIME_VARIABLE_ID.variable);
   haveHitHer() = false;
   tasks::setupGui();
-  hireMorey();
+  hireMoreyWithViolin();
   hooks()._onSceneUpdateLogic = [] {
     keepHouse();
     if (tasks::isOpen()) mindTheKids();

@@ -9,7 +9,6 @@
 namespace kalira::luigi_restaurant {
 namespace {
 
-constexpr Name KALIRA_CHEF_CLEANER_CLEANING_ANIMATON_NAME = "KaliraChefCleaningTableU_Player";
 constexpr Name CLEANING_NEEDED_VARIABLE_ID = "cleaning_needed";
 constexpr Name PROGRESS_COUNTER_VARIABLE_ID = "progress_counter";
 constexpr int COUNTDOWN = 8;
@@ -49,9 +48,7 @@ void prepare() {
   tasks::setupGui();
   tasks::setupIndicatorGui(COUNTDOWN);
   windUp(false);
-  setVisible(MOREY_CLEANER_ID, false);
-  prepareCleaner("KaliraChef_Player", PLAYER->id, KALIRA_CHEF_CLEANER_CLEANING_ANIMATON_NAME,
-                 MAP->fail_frame_animation_name, CLEANER_PLAYER_CLEANING_IDLE_ANIMATON_NAME);
+  letKaliraCleanForMorey();
   hooks()._onSceneUpdateLogic = [] {
     keepHouse();
     if (tasks::isOpen()) watchTables();

@@ -48,7 +48,7 @@ void prepare() {
   slotsAtStart() = gameState().inventory_limit;
   tasks::setupGui();
   tasks::setupIndicatorGui(slotsAtStart() - 1);
-  hireMorey();
+  hireMoreyWithViolin();
   hooks()._onSceneUpdateLogic = [] {
     keepHouse();
     if (tasks::isOpen()) {

@@ -21,8 +21,6 @@ inline constexpr PotLayer PASTA_POT_UP_ANIMATION_OBJECT{"pasta_pot_up_animation"
 // one of them.
 void stockKitchenOfDay(int day);
 
-// Morey cleans the tables, besides playing at them.
-void hireMorey();
 // For the start of a level's hook: darkens the outside with the night, and runs the cleaner.
 void keepHouse();
 

@@ -109,8 +109,6 @@ void stockKitchenOfDay(int day) {
   if (day >= 7) offerSecondStation("coffee_1", "LR_CoffeeLungo");
 }
 
-void hireMorey() { prepareMoreyAsCleaner(MOREY_ENTERTAINER_IDLE_FRAME_ANIMATION_NAME); }
-
 void keepHouse() {
   const double night = MAP->getMapLayer(NIGHT_LAYER)->alpha;
   for (const Name id : OUTSIDE_AT_NIGHT) object(id)->alpha = night;

@@ -12,8 +12,7 @@ inline constexpr Name PETER_CLEANER_ID = "peter_cleaner";
 // Hides the stations that open on a later day.
 void stockStationsOfDay(int day);
 
-// Who cleans the tables.
-void letKaliraClean();
+// He cleans the tables.
 void hirePeter();
 
 // The decorations for Bastille Day, without and with the balloons.

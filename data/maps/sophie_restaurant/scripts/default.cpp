@@ -15,7 +15,6 @@ constexpr Name PETER_CLEANER_FAIL_ANIMATION_NAME = "PeterShakingHead";
 constexpr Name PETER_CLEANER_IDLE_ANIMATION_NAME = "PeterIdleBucket";
 constexpr Name PETER_CLEANER_MOVE_ANIMATION_NAME = "PeterWalkBucket";
 constexpr Name PETER_HELPER_IDLE_POSE = "bucket";
-constexpr Name KALIRA_CHEF_CLEANER_CLEANING_ANIMATON_NAME = "KaliraChefCleaningTableU_Player";
 
 constexpr Name SMOOTHIE_MAKER = "upgradable_7";
 
@@ -125,11 +124,6 @@ void stockStationsOfDay(int day) {
   for (const auto& opening : OPENINGS) {
     if (day < opening.day) setVisible(opening.station, false);
   }
-}
-
-void letKaliraClean() {
-  prepareCleaner("KaliraChef_Player", PLAYER->id, KALIRA_CHEF_CLEANER_CLEANING_ANIMATON_NAME,
-                 MAP->fail_frame_animation_name, CLEANER_PLAYER_CLEANING_IDLE_ANIMATON_NAME);
 }
 
 void hirePeter() {

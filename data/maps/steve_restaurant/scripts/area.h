@@ -19,8 +19,6 @@ inline constexpr Name MOREY_PIANO_POSE = "seated_piano_pose_R";
 // once it is unlocked.
 void stockStationsOfDay(int day);
 
-// Who cleans the tables: she, or else Morey by `prepareMoreyAsCleaner`.
-void letKaliraClean();
 // She cleans, and Morey is the entertainer. The level's hook calls `updateHelpers`.
 void hirePianist();
 void updateHelpers();

@@ -13,7 +13,6 @@
 namespace kalira::steve_restaurant {
 namespace {
 
-constexpr Name KALIRA_CHEF_CLEANER_CLEANING_ANIMATON_NAME = "KaliraChefCleaningTableU_Player";
 constexpr Name MOREY_ENTERTAINER_FAIL_ANIMATION_NAME = "MoreySeatedPianoShakeHeadR";
 constexpr Name MOREY_ENTERTAINER_IDLE_FRAME_ANIMATION_NAME = "MoreySeatedPianoIdleR";
 constexpr Name MOREY_ENTERTAINER_WORK_PARTICLE_ANIMATION_NAME = "MusicNotesMorey";
@@ -111,11 +110,6 @@ void stockStationsOfDay(int day) {
   }
   setVisible("stand", true);
   if (day >= SECOND_CAVIAR_DAY) offerSecondStation("caviar_1", "ST_CaviarBlack");
-}
-
-void letKaliraClean() {
-  prepareCleaner("KaliraChef_Player", PLAYER->id, KALIRA_CHEF_CLEANER_CLEANING_ANIMATON_NAME,
-                 MAP->fail_frame_animation_name, CLEANER_PLAYER_CLEANING_IDLE_ANIMATON_NAME);
 }
 
 void hirePianist() {
