@@ -9,11 +9,12 @@ StepList walkUpTo(const Object& target) {
 }
 
 StepList walkUpToUnlessThere(const Object& target) {
-  return {
-      [spot = target->activation_map_position] {
-        if (self()->map_position != spot) self()->moveToPosition(spot);
-      },
-      untilStill(SELF),
+  return {setOffUnlessThere(target->activation_map_position), untilStill(SELF)};
+}
+
+StepList setOffUnlessThere(Position2 spot) {
+  return [spot] {
+    if (self()->map_position != spot) self()->moveToPosition(spot);
   };
 }
 

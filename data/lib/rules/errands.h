@@ -12,6 +12,8 @@ void sendHeroine(const StepList& steps);
 StepList walkUpTo(const Object& target);
 // The same, without a walk when she is there already.
 StepList walkUpToUnlessThere(const Object& target);
+// Its first half, for any spot. It does not hold.
+StepList setOffUnlessThere(Position2 spot);
 
 // These two pass over an object that has left the map.
 StepList release(const Object& target);

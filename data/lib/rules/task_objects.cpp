@@ -31,6 +31,14 @@ Object createCloud(const Object& over, const Cloud& cloud) {
   return made;
 }
 
+Object createArrow(Name id, Position2 at, int offset_z) {
+  Object arrow = createPropItem(
+      {.levelName = "gui", .itemName = "arrow_bubble", .itemId = String(id)}, at.x, at.y);
+  arrow->offset_z = offset_z;
+  arrow->visible = false;
+  return arrow;
+}
+
 bool heroineStandsAt(const Object& target) {
   return target->activation_map_position.toMvec2f() == MAP->player->position_center();
 }

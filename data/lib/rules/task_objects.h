@@ -1,4 +1,4 @@
-// The things that a task is done at, and the cloud that says when.
+// The things that a task is done at, the cloud that says when, and the arrow that says where.
 #pragma once
 
 #include <variant>
@@ -28,6 +28,9 @@ struct Cloud {
 
 // An exclamation cloud.
 Object createCloud(const Object& over, const Cloud& cloud);
+
+// An arrow that points down. It is hidden, for a rule to blink.
+Object createArrow(Name id, Position2 at, int offset_z);
 
 // The spot test: the heroine is on the object's activation position.
 bool heroineStandsAt(const Object& target);

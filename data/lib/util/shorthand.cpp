@@ -11,6 +11,14 @@ Station station(Name id) { return object(id).as<tabora::Station>(); }
 
 Customer customer(Name id) { return object(id).as<tabora::Customer>(); }
 
+Position2 positionOf(Name node) {
+  const auto position = MAP->findNodePosition(node);
+  if (!position) osprel::raiseFault(concat("the map has no node '", node, "'"));
+  return *position;
+}
+
+String unitOfLevel(Name file) { return qbind::dir::joinPaths({gameState().level_name, file}); }
+
 bool isShown(Name id) {
   const Object found = object(id);
   return found && found->visible;

@@ -13,6 +13,11 @@ Object object(Name id);
 Station station(Name id);
 Customer customer(Name id);
 
+// A node that the map lacks is a fault.
+Position2 positionOf(Name node);
+// The path of a unit in the current level's folder.
+String unitOfLevel(Name file);
+
 // False for an absent object.
 bool isShown(Name id);
 bool isBought(Name upgradable);

@@ -110,7 +110,7 @@ void init() {
                         .stand = SMARTPHONE_ACTIVATION_NODE_ID,
                         .activation_script = "barbecue_2/smartphone_interactable_activate",
                         .offset_z = 200});
-  createArrow(SMARTPHONE_ARROW_ID, phone, 65, 175);
+  createArrow(SMARTPHONE_ARROW_ID, phone->map_position - Position2{0, 65}, 175);
   createCloud(steve, {.id = STEVE_BUBBLE_ID, .height = 250, .offset_z = 200, .hidden = true});
 }
 

@@ -3,6 +3,7 @@
 // it.
 #include "data/lib/generic_lib/entertainers.h"
 #include "data/lib/rules/score_goal.h"
+#include "data/lib/staging/cutscene.h"
 #include "data/maps/barbecue/levels.h"
 
 namespace kalira::barbecue {
@@ -31,12 +32,6 @@ constexpr int SECONDS_ALLOWED = 5;
 Bool& hasRunOff() { return gameState().variable<Bool>(KID_WENT_TO_POOL); }
 Bool& isAtPool() { return gameState().variable<Bool>(KID_REACHED_POOL); }
 Int& secondsAtPool() { return gameState().variable<Int>(INDICATOR_COUNTER); }
-
-Position2 positionOf(Name node) {
-  const auto position = MAP->findNodePosition(node);
-  if (!position) osprel::raiseFault(concat("there is no node '", node, "'"));
-  return *position;
-}
 
 void angerParents() {
   setVisible(EXCLAMATION_MARK_ID, false);
@@ -96,13 +91,9 @@ void init() {
   kid->offset_z = -10;
 
   randomizePoseAndExpression(createCharacter("Man1", POOL_KID_FATHER_ID, 1400, 460),
-                             {{"pose1_R", "happy", "neutral"},
-                              {"pose2_R", "happy", "neutral"},
-                              {"drinking_champagne_pose_R", "neutral"}});
+                             partyPoses("pose1_R", "pose2_R", "drinking_champagne_pose_R"));
   randomizePoseAndExpression(createCharacter("Woman3", POOL_KID_MOTHER_ID, 1490, 460),
-                             {{"pose1_L", "happy", "neutral"},
-                              {"pose2_L", "happy", "neutral"},
-                              {"drinking_champagne_pose_L", "neutral"}});
+                             partyPoses("pose1_L", "pose2_L", "drinking_champagne_pose_L"));
 
   // It hangs over the pool, where he will be.
   createCloud(kid, {.id = EXCLAMATION_MARK_ID, .offset_z = 200, .hidden = true})->map_position =
@@ -120,9 +111,8 @@ void fetchKid() {
         isAtPool() = hasRunOff() = false;
         secondsAtPool() = 0;
         tasks::setIndicators(0);
-        if (isStandingOn(self(), POOL_KID_PLAYER_ACTIVATION_POSITION_ID)) return;
-        self()->moveToPosition(positionOf(POOL_KID_PLAYER_ACTIVATION_POSITION_ID));
       },
+      setOffUnlessThere(positionOf(POOL_KID_PLAYER_ACTIVATION_POSITION_ID)),
       untilStill(SELF),
       turnAndRelease(kid),
       pose(SELF, "placing", "smile_normal"),

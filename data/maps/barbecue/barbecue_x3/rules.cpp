@@ -96,8 +96,8 @@ void prepare() {
 void init() {
   if (!gameState().isLevelStarted()) return;
 
-  createArrow(TABLE_ARROW_1_ID, object(TABLE_LEFT_ID), 200, 180);
-  createArrow(TABLE_ARROW_2_ID, object(TABLE_RIGHT_ID), 200, 180);
+  createArrow(TABLE_ARROW_1_ID, object(TABLE_LEFT_ID)->map_position - Position2{0, 200}, 180);
+  createArrow(TABLE_ARROW_2_ID, object(TABLE_RIGHT_ID)->map_position - Position2{0, 200}, 180);
 }
 
 Table tableOf(const Object& top) {

@@ -24,9 +24,6 @@ void hireDj();
 // For a level's hook: the entertainer, then the cleaner.
 void updateStaff();
 
-// A hidden arrow, `height` pixels above the object, for a level to blink.
-void createArrow(Name id, const Object& over, int height, int offset_z);
-
 // For the area's default and its hook.
 void openMassagePlace();
 void armMassagePlace();

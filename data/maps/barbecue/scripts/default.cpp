@@ -151,14 +151,6 @@ void updateStaff() {
   cleaners::update();
 }
 
-void createArrow(Name id, const Object& over, int height, int offset_z) {
-  const Object arrow =
-      createPropItem({.levelName = "gui", .itemName = "arrow_bubble", .itemId = String(id)},
-                     over->map_position.x, over->map_position.y - height);
-  arrow->offset_z = offset_z;
-  arrow->visible = false;
-}
-
 Units areaDefault() {
   return {
       {"scripts/default", prepare},

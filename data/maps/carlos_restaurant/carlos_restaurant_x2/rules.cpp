@@ -9,8 +9,6 @@ namespace {
 
 constexpr std::size_t SMALLEST_PAYING_BATCH = 2;
 
-String unitOfThisLevel(Name unit) { return qbind::dir::joinPaths({gameState().level_name, unit}); }
-
 void prepare() {
   stockStations();
   hideAll({"mussel"});
@@ -28,7 +26,7 @@ void prepare() {
 void init() {
   if (!gameState().isLevelStarted()) return;
 
-  if (MAP->checkout) MAP->checkout->activation_script = unitOfThisLevel("custom_checkout_activate");
+  if (MAP->checkout) MAP->checkout->activation_script = unitOfLevel("custom_checkout_activate");
   dressForFiesta();
 }
 
@@ -53,7 +51,7 @@ StepList checkoutSteps() {
 }
 
 void goToCheckout() {
-  PLAYER->interpreter.loadScript(unitOfThisLevel("custom_checkout_player_script"));
+  PLAYER->interpreter.loadScript(unitOfLevel("custom_checkout_player_script"));
 }
 
 }  // namespace

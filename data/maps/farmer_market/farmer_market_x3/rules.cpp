@@ -39,8 +39,7 @@ void sendMoreyRound() {
   pickAudience(morey);
   if (!morey->valueOf<Bool>(TABLE_FOUND)) return;
   morey->interpreter.reset();
-  morey->interpreter.loadScript(
-      qbind::dir::joinPaths({gameState().level_name, "task_morey_actions"}));
+  morey->interpreter.loadScript(unitOfLevel("task_morey_actions"));
 }
 
 // The leader may have left by now.

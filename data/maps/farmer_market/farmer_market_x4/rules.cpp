@@ -53,8 +53,6 @@ Bool& isGathering() { return PLAYER->variable<Bool>(IS_PLAYER_IN_POSITION); }
 
 String wholeEggId(const Point& point) { return concat("egg_interactable_", point.number); }
 
-String unitOfLevel(Name file) { return qbind::dir::joinPaths({gameState().level_name, file}); }
-
 Path planWalk(Position2 from) {
   Path path;
   for (int legs = qbind::rand(1, 4); legs > 0; --legs) {

@@ -22,9 +22,6 @@ inline constexpr Name CHIKEN_ARROW_ENABLE_VARIABLE_ID = "chicken_arrow_enable";
 void hireMoreyWithoutViolin();
 void silenceMorey();
 
-// A hidden arrow that points down, for a rule to blink.
-void createArrow(Name id, Position2 at, int offset_z);
-
 // The fire under the soup pot.
 namespace fire {
 

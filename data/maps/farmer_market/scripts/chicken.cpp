@@ -1,5 +1,6 @@
 // The chicken walks her round by the nest. A click sends her to lay, and nothing else refills the
 // egg stock.
+#include "data/lib/rules/task_objects.h"
 #include "data/lib/staging/words.h"
 #include "data/lib/util/global_functions.h"
 #include "data/maps/farmer_market/scripts/area.h"
@@ -22,7 +23,7 @@ constexpr double CHICKEN_NEST_TIME = 3;
 constexpr Name WALK_UNIT = "scripts/chicken_cycling";
 constexpr Name LAY_UNIT = "scripts/chicken_interactable_activate";
 
-Position2 at(Name node) { return MAP->findNodePosition(node).value(); }
+Position2 at(Name node) { return positionOf(node); }
 
 Bool& isArrowOn() { return gameState().variable<Bool>(CHIKEN_ARROW_ENABLE_VARIABLE_ID); }
 

@@ -125,13 +125,6 @@ void hireMoreyWithoutViolin() {
 
 void silenceMorey() { MAP->variable<Bool>(ENTERTAINERS_VALID_VARIABLE_NAME) = false; }
 
-void createArrow(Name id, Position2 at, int offset_z) {
-  const Object arrow = createPropItem(
-      {.levelName = "gui", .itemName = "arrow_bubble", .itemId = String(id)}, at.x, at.y);
-  arrow->offset_z = offset_z;
-  arrow->visible = false;
-}
-
 Units areaDefault() {
   return {
       {"scripts/default", prepare},

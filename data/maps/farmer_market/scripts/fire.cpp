@@ -99,9 +99,7 @@ void fetchWood() {
     return log->releaseActivationLock();
   isWoodPickedUp() = true;
   sendHeroine({
-      [spot = log->activation_map_position] {
-        if (self()->map_position != spot) self()->moveToPosition(spot);
-      },
+      setOffUnlessThere(log->activation_map_position),
       release(log),
       untilStill(SELF),
 
@@ -114,7 +112,7 @@ void fetchWood() {
       gait(SELF, PLAYER_WALK_LOG_ANIMATION),
 
       // And lays it on the fire.
-      walkTo(SELF, MAP->findNodePosition(FIREPLACE_ACTIVATION_NODE_ID).value()),
+      walkTo(SELF, positionOf(FIREPLACE_ACTIVATION_NODE_ID)),
       untilStill(SELF),
       turn(SELF, Direction::Up),
       gait(SELF, PLAYER_ORIGINAL_WALK_ANIMATION),
@@ -147,7 +145,7 @@ void createPotAnimations() {
 }
 
 void light() {
-  const Position2 woodpile = MAP->findNodePosition(FIREWOOD_ACTIVATION_NODE_ID).value();
+  const Position2 woodpile = positionOf(FIREWOOD_ACTIVATION_NODE_ID);
   createTaskObject({.id = FIREWOOD_INTERACTABLE_ID,
                     .data_object = "FM_Logs",
                     .at = woodpile + Position2{-3, -47},

@@ -72,7 +72,7 @@ void init() {
   // Today he cleans without an idle animation and without his bucket walk.
   prepareCleaner("Morey", MOREY_CLEANER_ID, MOREY_CLEANING_ANIMATION_NAME,
                  MOREY_FAIL_ANIMATION_NAME);
-  createArrow(ARROW_ID, cellar, 300, 300);
+  createArrow(ARROW_ID, cellar->map_position - Position2{0, 300}, 300)->visible = true;
 }
 
 // Only an open task would bring her up again, so she does not go down once it is decided.

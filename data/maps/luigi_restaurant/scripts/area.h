@@ -24,9 +24,6 @@ void stockKitchenOfDay(int day);
 // For the start of a level's hook: darkens the outside with the night, and runs the cleaner.
 void keepHouse();
 
-// An arrow that points down at the object from that height.
-Object createArrow(Name id, const Object& over, int height, int offset_z);
-
 Units areaDefault();
 Units areaInit();
 Units phoneDelivery();

@@ -231,7 +231,7 @@ void createTruckAndPhone() {
 }
 
 void createArrowAndGuy() {
-  createArrow(PHONE_ARROW_ID, object(PHONE_INTERACTABLE), 100, 180)->visible = false;
+  createArrow(PHONE_ARROW_ID, object(PHONE_INTERACTABLE)->map_position - Position2{0, 100}, 180);
   createTaskObject({.id = DELIVERY_GUY,
                     .data_object = "DeliveryGuyInteractable",
                     .at = {0, 230},

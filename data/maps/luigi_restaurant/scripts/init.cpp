@@ -94,14 +94,6 @@ void stirCurtain() {
 
 }  // namespace
 
-Object createArrow(Name id, const Object& over, int height, int offset_z) {
-  Object arrow =
-      createPropItem({.levelName = "gui", .itemName = "arrow_bubble", .itemId = String(id)},
-                     over->map_position.x, over->map_position.y - height);
-  arrow->offset_z = offset_z;
-  return arrow;
-}
-
 Units areaInit() {
   return {
       {"scripts/init", init},

@@ -31,7 +31,7 @@ constexpr struct {
 Int& counter() { return gameState().variable<Int>(COUNTER_VARIABLE_ID); }
 
 void moveToSpotInHand(const Object& cloud) {
-  const Position2 node = MAP->findNodePosition(SPOTS[counter() - 1].node).value();
+  const Position2 node = positionOf(SPOTS[counter() - 1].node);
   cloud->map_position = node - Position2{0, 150};
   cloud->trySetActivationMapPosition(MAP, node);
 }

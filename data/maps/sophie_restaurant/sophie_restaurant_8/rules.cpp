@@ -51,7 +51,7 @@ StepList confrontJames(Position2 home) {
   return {
       atEase(SELF),
       [] { self()->activation_script = ""; },
-      walkTo(SELF, MAP->findNodePosition(JAMES_TABLE_ACTIVATION_NODE).value()),
+      walkTo(SELF, positionOf(JAMES_TABLE_ACTIVATION_NODE)),
       untilStill(SELF),
 
       // Words are exchanged.
@@ -127,9 +127,7 @@ void calmPeterDown() {
   if (!isShown(EXCLAMATION_MARK) || !isPeterAngry()) return peter->releaseActivationLock();
   setVisible(EXCLAMATION_MARK, false);
   sendHeroine({
-      [spot = MAP->findNodePosition(PETER_ACTIVATION_NODE_ID).value()] {
-        if (self()->map_position != spot) self()->moveToPosition(spot);
-      },
+      setOffUnlessThere(positionOf(PETER_ACTIVATION_NODE_ID)),
       untilStill(SELF),
 
       // She tells him off, and he thinks better of it.

@@ -45,7 +45,7 @@ constexpr Opening OPENINGS[] = {
 constexpr int SECOND_CAVIAR_DAY = 8;
 
 StepList walkToViewpoint() {
-  return {[] { self()->moveToPosition(MapNode{"viewpoint"}.get()); }, untilStill(SELF)};
+  return {[] { self()->moveToPosition(positionOf("viewpoint")); }, untilStill(SELF)};
 }
 
 constexpr ActivitySeats BINOCULARS{.queue = "binoculars_queue", .route = walkToViewpoint};

@@ -183,11 +183,7 @@ StepList customerSpawn() {
 
 }  // namespace
 
-Position2 MapNode::get() const {
-  const auto position = MAP->findNodePosition(id);
-  if (!position) osprel::raiseFault(concat("the map has no node '", id, "'"));
-  return *position;
-}
+Position2 MapNode::get() const { return positionOf(id); }
 
 void parkElevator() {
   Bool& has_game_started = MAP->variable<Bool>(HAS_GAME_STARTED);

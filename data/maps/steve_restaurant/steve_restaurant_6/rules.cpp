@@ -59,10 +59,7 @@ void init() {
                         .activation_script = "steve_restaurant_6/interactable_activate",
                         .offset_z = 105});
   papers->use_shadow = false;
-  const Object arrow = createPropItem(
-      {.levelName = "gui", .itemName = "arrow_bubble", .itemId = String(ARROW)}, 400, 670);
-  arrow->offset_z = 175;
-  arrow->visible = false;
+  createArrow(ARROW, {400, 670}, 175);
 }
 
 void pickUpPapers() {

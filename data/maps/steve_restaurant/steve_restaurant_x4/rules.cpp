@@ -1,5 +1,6 @@
 // Extra level 4: take a photo at each of seven spots, wherever the bubble shows. The task cannot
 // fail.
+#include "data/lib/staging/screen.h"
 #include "data/maps/steve_restaurant/levels.h"
 
 namespace kalira::steve_restaurant {
@@ -73,12 +74,6 @@ void init() {
   moveToNewSpot(camera_bubble);
 }
 
-void flash() {
-  const auto overlay = vistal::sceneManager().scene.getObject("overlay");
-  overlay->color = pavra::Color::Blank;
-  overlay->animateAlpha({.amplitude = 255, .speed = 4, .function = Sine, .length = 0.5});
-}
-
 void takePhoto() {
   const Object camera_bubble = tempState().selected;
   camera_bubble->releaseActivationLock();
@@ -91,8 +86,7 @@ void takePhoto() {
       walkUpToUnlessThere(camera_bubble),
       pose(SELF, "smartphone_photographing_pose_D", "smug"),
       release(camera_bubble),
-      flash,
-      pauseFor(1),
+      cameraFlash(),
       atEase(SELF),
       [] { ++photos(); },
   });
