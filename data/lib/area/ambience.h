@@ -23,6 +23,9 @@ void playOnClickedProp(const StepList& effect);
 // An effect: an animation with its sound ("" for none), unless the prop already plays one.
 StepList animationWithSound(Name frame_animation, Name sound_name, double seconds);
 
+inline constexpr Name NIGHT_LAYER = "background_night";
+inline constexpr Name DUSK_LAYER = "background_dusk";
+
 // A layer's alpha over the day. `begins` and `lasts` are shares of the time limit.
 struct DayFade {
   Name layer;
@@ -31,6 +34,8 @@ struct DayFade {
   double begins = 0;
   double lasts = 0;
 };
+
+inline constexpr DayFade DUSK{.layer = DUSK_LAYER, .to_alpha = 255, .begins = 0.7, .lasts = 0.2};
 
 // For an area's init: shows the layer and starts the fade.
 void startDayFade(const DayFade& fade);

@@ -30,8 +30,7 @@ StepList visit(const Table& table, Position2 stage) {
   const auto phrases = MAP->valueOf<StringArray>(ENTERTAINERS_TEXT_TABLE_VARIABLE_NAME);
   return {
       gait(SELF, MAP->valueOf<String>(ENTERTAINERS_MOVE_FRAME_ANIMATION_NAME_VARIABLE_NAME)),
-      walkTo(SELF, stage),
-      untilStill(SELF),
+      walkToAndWait(SELF, stage),
       [table, phrase = phrases.empty() ? "" : pickFrom(phrases)] { performAt(table, phrase); },
       entertainers::_stopAnimations,
       [table] {

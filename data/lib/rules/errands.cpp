@@ -5,7 +5,7 @@ namespace kalira {
 void sendHeroine(const StepList& steps) { MAP->player->interpreter.registerScript(steps); }
 
 StepList walkUpTo(const Object& target) {
-  return {walkTo(SELF, target->activation_map_position), untilStill(SELF)};
+  return walkToAndWait(SELF, target->activation_map_position);
 }
 
 StepList walkUpToUnlessThere(const Object& target) {

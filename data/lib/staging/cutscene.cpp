@@ -1,5 +1,7 @@
 #include "data/lib/staging/cutscene.h"
 
+#include "data/lib/area/ambience.h"
+
 namespace kalira {
 namespace {
 
@@ -55,6 +57,14 @@ StepList walkThenPose(const Who& who, const Route& route, Name pose_name, Name e
   };
 }
 
+StepList freeze(const Who& who, Name pose_name, Name expression) {
+  return {cutTrack(who), pose(who, pose_name, expression)};
+}
+
+StepList poseOnArrival(const Who& who, Name pose_name, Name expression) {
+  return newTrack(who, {untilStill(SELF), pose(SELF, pose_name, expression)});
+}
+
 StepList poseLoop(const Who& who, const PoseList& poses, PoseInterval interval) {
   return [who, poses, interval] { randomizePoseAndExpression(who.get(), poses, interval); };
 }
@@ -107,6 +117,10 @@ StepList props(Name group, Name sheet, std::initializer_list<Prop> table) {
   return steps;
 }
 
+StepList propAt(Name group, Name id, Name item, Spot spot, int offset_z) {
+  return {props(group, {{id, item, DEFAULT_POSITION, offset_z}}), place(id, spot)};
+}
+
 StepList ring(const Who& phone) {
   return [phone] { phoneRinging(phone.get()); };
 }
@@ -119,9 +133,13 @@ StepList hideLayer(Name layer) {
   return [name = String(layer)] { MAP->getMapLayer(name)->visible = false; };
 }
 
-StepList byDay() { return {hideLayer("background_night"), showLayer("background")}; }
+StepList byDay() { return {hideLayer(NIGHT_LAYER), showLayer("background")}; }
 
-StepList byNight() { return {showLayer("background_night"), hideLayer("background")}; }
+StepList byNight() { return {showLayer(NIGHT_LAYER), hideLayer("background")}; }
+
+StepList beforeDusk() { return {hideLayer(DUSK_LAYER), showLayer("background")}; }
+
+StepList atDusk() { return {showLayer(DUSK_LAYER), hideLayer("background")}; }
 
 StepList fadeMusic() {
   return [] { vistal::sceneManager().stopPlaylists(MUSIC_FADE_TIME); };

@@ -35,6 +35,9 @@ StepList enterSeated(Role& role, Name data_object, Name id, Spot seat);
 
 StepList walkThenPose(const Who& who, const Route& route, Name pose_name, Name expression,
                       double delay = 0);
+// In place of his lists: the pose at once, or when his walk has ended.
+StepList freeze(const Who& who, Name pose_name, Name expression);
+StepList poseOnArrival(const Who& who, Name pose_name, Name expression);
 // Drops his lists, even the one that this step is in.
 StepList poseLoop(const Who& who, const PoseList& poses, PoseInterval interval = {});
 // The pose list of a party guest: two ways of chatting, happily or not, and one of drinking.
@@ -64,6 +67,9 @@ struct Prop {
 // Their images are "<group>.<group>/<item>", or "<group>.<sheet>/<item>".
 StepList props(Name group, std::initializer_list<Prop> table);
 StepList props(Name group, Name sheet, std::initializer_list<Prop> table);
+// One prop, at a spot that may depend on where someone stands.
+StepList propAt(Name group, Name id, Name item, Spot spot, int offset_z);
+
 // One ring, which lasts 1.7 s; it does not hold.
 StepList ring(const Who& phone);
 
@@ -74,6 +80,9 @@ StepList hideLayer(Name layer);
 // For the maps that have a "background" and a "background_night".
 StepList byDay();
 StepList byNight();
+// For those that have a "background_dusk" in its place.
+StepList beforeDusk();
+StepList atDusk();
 
 // Music and maps.
 

@@ -55,4 +55,12 @@ StepList SplitScreen::slideBack() const {
   return {[call = *this] { slideHome(call, 0.25, 0.25); }, bringMapBack()};
 }
 
+StepList raisePhone(std::initializer_list<Name> parts) {
+  StepList steps;
+  for (const Name id : parts) {
+    steps += {nudge(id, -35, -20), [part = Who(id)] { part->offset_z += 180; }};
+  }
+  return steps;
+}
+
 }  // namespace kalira

@@ -21,4 +21,7 @@ struct SplitScreen {
   StringArray map_layers;
 };
 
+// Moves the pictures of a home's telephone to where the scene needs them.
+StepList raisePhone(std::initializer_list<Name> parts);
+
 }  // namespace kalira

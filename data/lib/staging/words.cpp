@@ -89,6 +89,10 @@ StepList walkTo(const Who& who, Spot target, std::optional<Direction> facing) {
   };
 }
 
+StepList walkToAndWait(const Who& who, Spot target) {
+  return {walkTo(who, target), untilStill(who)};
+}
+
 StepList walkStraight(const Who& who, Direction toward, double pixels) {
   return [who, toward, pixels] { who->move(toward, pixels); };
 }

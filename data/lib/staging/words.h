@@ -1,5 +1,6 @@
 // The words that step lists are written in. Each gives steps and does nothing until they run. Only
-// those that say so hold the list: `pauseFor`, `perform`, `walkAndWait`, and every `until...`.
+// those that say so hold the list: `pauseFor`, `perform`, the two `...AndWait`, and every
+// `until...`.
 #pragma once
 
 #include <functional>
@@ -39,6 +40,7 @@ StepList walk(const Who& who, const Route& route);
 StepList walkAndWait(const Who& who, const Route& route);
 // By the way that the engine finds.
 StepList walkTo(const Who& who, Spot target, std::optional<Direction> facing = {});
+StepList walkToAndWait(const Who& who, Spot target);
 StepList walkStraight(const Who& who, Direction toward, double pixels);
 // The walk animation, and the speed factor, of his walks from now on; "" and 0 give back his own.
 StepList gait(const Who& who, Name frame_animation);

@@ -2,9 +2,7 @@
 
 namespace kalira::barbecue {
 
-StepList openByDay() {
-  return {hide(PLAYER), hideLayer("background_dusk"), showLayer("background")};
-}
+StepList openByDay() { return {hide(PLAYER), beforeDusk()}; }
 
 StepList openAtDusk() { return {hide(PLAYER), showLayer("background_dusk")}; }
 

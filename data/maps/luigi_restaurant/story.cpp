@@ -34,7 +34,7 @@ StepList openByNight() {
 }
 
 StepList putDown(Name id, Name item, Spot spot, int offset_z) {
-  return {props("luigi_restaurant", {{id, item, DEFAULT_POSITION, offset_z}}), place(id, spot)};
+  return propAt("luigi_restaurant", id, item, spot, offset_z);
 }
 
 StepList halt(const Who& who) {

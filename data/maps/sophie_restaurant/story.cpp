@@ -8,22 +8,13 @@ constexpr Name DIRECTOR = "automation";
 }  // namespace
 
 StepList putDown(Name item, Spot spot, int offset_z) {
-  return {props("sophie_restaurant", {{item, item, DEFAULT_POSITION, offset_z}}),
-          place(item, spot)};
+  return propAt("sophie_restaurant", item, item, spot, offset_z);
 }
 
 StepList hideNapkins() { return {hide("napkin_1"), hide("napkin_2"), hide("napkin_3")}; }
 
 SplitScreen callTo(Name home_layer, SplitScreen::Side side) {
   return {String(home_layer), side, {"floor", "objects", "background", "background_night"}};
-}
-
-StepList raisePhone(std::initializer_list<Name> parts) {
-  StepList steps;
-  for (const Name id : parts) {
-    steps += {nudge(id, -35, -20), [part = Who(id)] { part->offset_z += 180; }};
-  }
-  return steps;
 }
 
 StepList createDirector() {

@@ -15,8 +15,6 @@ StepList hideNapkins();
 
 // A phone call to one of the two homes.
 SplitScreen callTo(Name home_layer, SplitScreen::Side side);
-// Moves the pictures of a home's telephone to where the scene needs them.
-StepList raisePhone(std::initializer_list<Name> parts);
 
 // The romantic sting, and after it the restaurant's music again. It runs beside the scene, on an
 // object that the opening has to make.

@@ -2,10 +2,6 @@
 
 namespace kalira::steve_restaurant {
 
-StepList inDaylight() { return {hideLayer("background_dusk"), showLayer("background")}; }
-
-StepList atDusk() { return {showLayer("background_dusk"), hideLayer("background")}; }
-
 void lowerCabin() {
   object(ELEVATOR_BOTTOM)->map_position = belowFloor(ELEVATOR_BOTTOM_POSITION.get());
   object(ELEVATOR_TOP)->map_position = belowFloor(ELEVATOR_TOP_POSITION);
@@ -45,8 +41,8 @@ StepList kaliraComesToTheDoors() {
   };
 }
 
-StepList propNear(Spot spot, Name id, Name item) {
-  return {props("steve_restaurant", {{id, item, DEFAULT_POSITION}}), place(id, spot)};
+StepList putDown(Name id, Name item, Spot spot, int offset_z) {
+  return propAt("steve_restaurant", id, item, spot, offset_z);
 }
 
 Units story() {

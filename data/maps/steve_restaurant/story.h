@@ -10,8 +10,6 @@ namespace kalira::steve_restaurant {
 
 // In the restaurant.
 
-StepList inDaylight();
-StepList atDusk();
 // Puts the cabin below the floor, ready for a ride up.
 void lowerCabin();
 // Hidden, in the lowered cabin.
@@ -31,8 +29,8 @@ StepList kaliraComesToTheDoors();
 
 // In both.
 
-// One of the restaurant's props, at a spot that depends on where someone stands.
-StepList propNear(Spot spot, Name id, Name item);
+// One prop of the restaurant's own sheet.
+StepList putDown(Name id, Name item, Spot spot, int offset_z = 84);
 
 Units story();
 

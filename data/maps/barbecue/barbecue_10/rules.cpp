@@ -45,11 +45,9 @@ StepList takeABreak(const Customer& dj) {
   };
   return {
       whileHeIs(State::WaitingThinking),
-      walkTo(SELF, {1540, 487}),
-      untilStill(SELF),
+      walkToAndWait(SELF, {1540, 487}),
       whileHeIs(State::WaitingForServe),
-      walkTo(SELF, {1515, 365}),
-      untilStill(SELF),
+      walkToAndWait(SELF, {1515, 365}),
       whileHeIs(State::Consuming),
       [] {
         isEntertainerOn() = true;

@@ -99,8 +99,7 @@ StepList tour() {
       chatAt(LEFT),
 
       atEase(SELF),
-      walkTo(SELF, HOME),
-      untilStill(SELF),
+      walkToAndWait(SELF, HOME),
       [] {
         isSad() = true;
         isOnTour() = LEFT.canVisit() = RIGHT.canVisit() = false;

@@ -38,8 +38,7 @@ void sendBackToTable(const Customer& leader) {
   qbind::log::warn("Započeo customer interpreter!");
   leader->interpreter.reset();
   leader->interpreter.registerScript({
-      walkTo(SELF, table->positions.back()),
-      untilStill(SELF),
+      walkToAndWait(SELF, table->positions.back()),
       sit(SELF, table->positions.front()),
       pose(SELF, seatedPose(table->position_directions.front())),
       untilDoneAt(top, PLAYER),

@@ -6,7 +6,6 @@
 
 namespace kalira::barbecue {
 
-inline constexpr Name DUSK_LAYER = "background_dusk";
 inline constexpr Name DJ_ENTERTAINER_ID = "dj_entertainer";
 // The lounger by the pool. On the days when Steve lies there, no guest does.
 inline constexpr Name LOUNGER_QUEUE = "chair_left";

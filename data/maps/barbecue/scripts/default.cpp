@@ -21,29 +21,27 @@ constexpr double DJ_IDLING_INTERVAL = 0.25;
 
 constexpr Name NO_BURN_UPGRADE = "upgradable_8";
 
-StepList goTo(int x, int y) { return {walkTo(SELF, {x, y}), untilStill(SELF)}; }
-
 StepList swimLap() {
   return {
       // Down the ladder.
-      goTo(379, 598),
+      walkToAndWait(SELF, {379, 598}),
       shadowOff(SELF),
-      goTo(379, 679),
+      walkToAndWait(SELF, {379, 679}),
 
       // Each guest's swimming look is the animation named after him.
       [] { self()->force_move_frame_animation_name = self()->data_name; },
       pace(SELF, 0.5),
-      goTo(550, 725),
-      goTo(472, 725),
-      goTo(379, 725),
-      goTo(265, 725),
-      goTo(379, 679),
+      walkToAndWait(SELF, {550, 725}),
+      walkToAndWait(SELF, {472, 725}),
+      walkToAndWait(SELF, {379, 725}),
+      walkToAndWait(SELF, {265, 725}),
+      walkToAndWait(SELF, {379, 679}),
 
       // Out to dry.
       gait(SELF, ""),
       pace(SELF, 1.4),
       shadowOn(SELF),
-      goTo(341, 420),
+      walkToAndWait(SELF, {341, 420}),
   };
 }
 

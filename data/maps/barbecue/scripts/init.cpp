@@ -8,8 +8,6 @@
 namespace kalira::barbecue {
 namespace {
 
-constexpr DayFade DUSK{.layer = DUSK_LAYER, .to_alpha = 255, .begins = 0.7, .lasts = 0.2};
-
 // Each part swings around the corner where it grows from its trunk.
 void swayTrees() {
   for (const Name id : {"tree_left_crown", "tree_left_branch"})

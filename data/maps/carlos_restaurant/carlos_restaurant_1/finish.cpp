@@ -14,14 +14,6 @@ SplitScreen call() {
           {"background", "floor", "objects", "under_floor", "doors", "elevator_top"}};
 }
 
-void movePhoneParts() {
-  for (const Name id : {"phone_off", "phone_on", "phone_up", "phone_shadow"}) {
-    const Object part = object(id);
-    part->map_position = part->map_position - Position2{35, 20};
-    part->offset_z += 180;
-  }
-}
-
 StepList opening() {
   return {
       byDay(),
@@ -35,7 +27,7 @@ StepList opening() {
       shadowOff(LAWYER1),
       enterLawyer2(),
       enterLawyer3(),
-      movePhoneParts,
+      raisePhone({"phone_off", "phone_on", "phone_up", "phone_shadow"}),
       props("office",
             {
                 {"bouquet_desk", "bouquet_desk", {833, 533}, 70},
@@ -122,8 +114,7 @@ StepList papers() {
   return {
       untilArrived(JENNIFER),
       pose(JENNIFER, "carry_papers_R", "angry"),
-      walkTo(JENNIFER, {750, 576}),
-      untilStill(JENNIFER),
+      walkToAndWait(JENNIFER, {750, 576}),
       gait(JENNIFER, ""),
       animate(JENNIFER, "JenniferDroppingPapersR"),
       pauseFor(0.5),
@@ -161,8 +152,7 @@ StepList jenniferHasHerSay() {
       pose(JENNIFER, "conserved", "confused"),
       line(JENNIFER, "10_jennifer"),
       atEase(JENNIFER),
-      walkTo(JENNIFER, {662, 576}),
-      untilStill(JENNIFER),
+      walkToAndWait(JENNIFER, {662, 576}),
       pose(KALIRA, "arms_crossed", "mad"),
       pose(JENNIFER, "arms_hip", "annoyed"),
       face("lawyer1", "neutral"),
@@ -182,8 +172,7 @@ StepList departure() {
       pose(KALIRA, "watch", "smug"),
       pauseFor(1),
       atEase(KALIRA),
-      walkTo(KALIRA, {847, 625}),
-      untilStill(KALIRA),
+      walkToAndWait(KALIRA, {847, 625}),
       pose(KALIRA, "carry_letgo", "neutral"),
       pauseFor(0.5),
       nudge(KALIRA, 0, 15),

@@ -256,8 +256,7 @@ StepList tableLesson() {
       show("table0_dish_0"),
       show("table0_dish_1"),
       pauseFor(1.5),
-      walkTo(PLAYER, {673, 827}),
-      untilStill(PLAYER),
+      walkToAndWait(PLAYER, {673, 827}),
       pose(PLAYER, "arms_hip", "determined"),
       line(PLAYER, "Tutorial1Player_1"),
 
@@ -298,8 +297,7 @@ StepList rushLesson() {
       // The table is cleaned while the two walk in.
       askForClick(TABLE, {{0, -160}}),
       atEase(PLAYER),
-      walkTo(PLAYER, {446, 504}),
-      untilStill(PLAYER),
+      walkToAndWait(PLAYER, {446, 504}),
       turn(PLAYER, Direction::Up),
       perform(PLAYER, "KaliraChefWork_Player", 2),
       hide("table0_dish_0"),

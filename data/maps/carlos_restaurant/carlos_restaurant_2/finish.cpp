@@ -93,8 +93,7 @@ StepList talk() {
       pose(JENNIFER, "arms_hip", "smug"),
       line(JENNIFER, "2_jennifer"),
       atEase(JENNIFER),
-      walkTo(JENNIFER, {750, 576}),
-      untilStill(JENNIFER),
+      walkToAndWait(JENNIFER, {750, 576}),
       pose(JENNIFER, "conserved", "suspicious"),
       line(JENNIFER, "3_jennifer"),
 
@@ -147,8 +146,7 @@ StepList day2Finish() {
       // Her last word comes from the elevator door.
       pauseFor(0.6),
       atEase(JENNIFER),
-      walkTo(JENNIFER, office::ELEVATOR_FRONT_POSITION),
-      untilStill(JENNIFER),
+      walkToAndWait(JENNIFER, office::ELEVATOR_FRONT_POSITION),
       pose(JENNIFER, "arms_hip", "smug"),
       line(JENNIFER, "16_jennifer"),
       pose(KALIRA, "seated_thoughtful2", "sad"),

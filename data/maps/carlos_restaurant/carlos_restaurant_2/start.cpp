@@ -51,8 +51,7 @@ StepList coffee() {
       turn(CARLOS, Direction::Up),
       perform(CARLOS, "CarlosWorking", 1),
       show("coffee_mug"),
-      walkTo(CARLOS, {1330, 500}),
-      untilStill(CARLOS),
+      walkToAndWait(CARLOS, {1330, 500}),
 
       stopAnimation(KALIRA),
       pose(KALIRA, "holding_papers_L"),

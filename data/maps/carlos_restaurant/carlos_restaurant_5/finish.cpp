@@ -35,7 +35,7 @@ StepList opening() {
 // The lawyers freeze.
 StepList jenniferArrives() {
   return {
-      rideUp(JENNIFER, {untilStill(SELF), walkTo(SELF, {510, 625}), untilStill(SELF)}),
+      rideUp(JENNIFER, {untilStill(SELF), walkToAndWait(SELF, {510, 625})}),
       pauseFor(3),
       untilOutOfElevator(JENNIFER),
       stopAnimation(LAWYER1),
@@ -139,8 +139,7 @@ StepList jamesLeaves() {
       atEase(JAMES),
       pace(JAMES, 1.5),
       walkAndWait(JAMES, {{612, 402}, {662, 402}}),
-      walkTo(JAMES, {1919, 120}),
-      untilStill(JAMES),
+      walkToAndWait(JAMES, {1919, 120}),
       hide(JAMES),
 
       office::startAnimationLawyer3,

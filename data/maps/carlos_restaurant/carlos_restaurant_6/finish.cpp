@@ -55,8 +55,7 @@ StepList sneakingIn() {
       // Behind her back, James is on his way up.
       show(JAMES),
       atEase(JAMES),
-      rideUp(JAMES,
-             {walkTo(SELF, {662, 576}), untilStill(SELF), walk(SELF, {{750, 576}, {750, 603}})}),
+      rideUp(JAMES, {walkToAndWait(SELF, {662, 576}), walk(SELF, {{750, 576}, {750, 603}})}),
       untilStill(KALIRA),
       lookAroundAndSneakTo({911, 625}),
       untilStill(KALIRA),
@@ -184,8 +183,7 @@ StepList goodbye() {
       pauseFor(1),
       atEase(JENNIFER),
       walkTo(JENNIFER, office::ELEVATOR_FRONT_POSITION),
-      walkTo(JAMES, {662, 402}),
-      untilStill(JAMES),
+      walkToAndWait(JAMES, {662, 402}),
       walkStraight(JAMES, Direction::Right, 150),
       untilStill(JAMES),
 

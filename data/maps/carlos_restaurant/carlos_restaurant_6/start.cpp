@@ -28,8 +28,7 @@ StepList opening() {
             }),
       gait(CARLOS, ""),
       perform(CARLOS, "CarlosWorking", 1),
-      walkTo(CARLOS, {1330, 500}),
-      untilStill(CARLOS),
+      walkToAndWait(CARLOS, {1330, 500}),
       sit(CARLOS, {1320, 453}),
   };
 }

@@ -17,8 +17,7 @@ StepList opening() {
       enterHidden(CARLOS, "Carlos", "carlos", {1782, 248}),
       enter(KALIRA, "KaliraChef", "kalira", spotOf(PLAYER)),
       face(KALIRA, "neutral"),
-      walkTo(KALIRA, {1450, 497}),
-      untilStill(KALIRA),
+      walkToAndWait(KALIRA, {1450, 497}),
       sit(KALIRA, {1445, 450}),
       animate(KALIRA, "KaliraChefReadingPapersL"),
   };

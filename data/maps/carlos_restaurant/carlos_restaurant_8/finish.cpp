@@ -89,8 +89,7 @@ StepList whisper(const Who& whisperer, Name pose_name, const Who& listener) {
 
 StepList gossip() {
   return {
-      walkTo(LAWYER2, {886, 905}),
-      untilStill(LAWYER2),
+      walkToAndWait(LAWYER2, {886, 905}),
       whisper(LAWYER2, "whisper_R", LAWYER3),
       pauseFor(1.7),
       whisper(LAWYER3, "whisper_L", LAWYER2),
@@ -132,12 +131,12 @@ StepList greeting() {
 StepList jenniferOnHerWay() {
   return {
       shadowOn(JENNIFER),
-      rideUp(JENNIFER, {face(SELF, "angry"), walkTo(SELF, {650, 402}), untilStill(SELF),
+      rideUp(JENNIFER, {face(SELF, "angry"), walkToAndWait(SELF, {650, 402}),
                         pose(SELF, "arms_crossed", "suspicious")}),
       pauseFor(1.3),
 
       walkTo(LAWYER3, {1131, OWN_Y}),
-      newTrack(LAWYER2, {face(SELF, "neutral"), walkTo(SELF, {1410, 567}), untilStill(SELF),
+      newTrack(LAWYER2, {face(SELF, "neutral"), walkToAndWait(SELF, {1410, 567}),
                          sit(SELF, {1370, 556}), animate(SELF, "Woman0FranticTypingL")}),
       depth(LAWYER2, 0),
       depth(LAWYER3, 0),

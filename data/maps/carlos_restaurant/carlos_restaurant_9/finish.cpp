@@ -95,8 +95,7 @@ StepList jenniferLosesFace() {
       line(JAMES, "8_james", -125),
 
       atEase(JAMES),
-      walkTo(JAMES, {974, 567}),
-      untilStill(JAMES),
+      walkToAndWait(JAMES, {974, 567}),
       pose(JAMES, "confused", "grim_smile"),
       line(JAMES, "9_james"),
       face(JENNIFER, "worried"),
@@ -116,7 +115,7 @@ StepList jamesLeaves() {
       track(JAMES,
             {walk(SELF, {{1060, 567}, {1060, 250}, {48, 250}}), pauseFor(0.5), resetDoorsOpening}),
       atEase(CARLOS),
-      newTrack(CARLOS, {untilStill(SELF), walkTo(SELF, {673, 654}), untilStill(SELF)}),
+      newTrack(CARLOS, {untilStill(SELF), walkToAndWait(SELF, {673, 654})}),
       untilStill(CARLOS),
       cutTrack(CARLOS),
       line(JENNIFER, "12_jennifer", -55),
@@ -128,8 +127,7 @@ StepList jamesLeaves() {
 StepList unmasking() {
   return {
       pose(KALIRAD, "normal_U", "neutral"),
-      walkTo(JENNIFER, {435, 500}),
-      untilStill(JENNIFER),
+      walkToAndWait(JENNIFER, {435, 500}),
       animate(JENNIFER, "JenniferDisguiseTaken"),
       pauseFor(0.8),
       hide(KALIRAD),
@@ -142,8 +140,7 @@ StepList unmasking() {
       pose(RICHARD, "seated_gesturing_L", "surprised"),
       pose(CARLOS, "conserved", "surprised"),
 
-      walkTo(JENNIFER, {385, 500}),
-      untilStill(JENNIFER),
+      walkToAndWait(JENNIFER, {385, 500}),
       pose(JENNIFER, "arms_hip", "angry"),
       line(JENNIFER, "13_jennifer", -55),
       pauseFor(2),

@@ -78,8 +78,7 @@ StepList kaliraRushesIn() {
       resetDoorsOpening,
       pauseFor(2.2),
       stopAnimation(CARLOS),
-      walkTo(CARLOS, {OWN_X, 690}),
-      untilStill(CARLOS),
+      walkToAndWait(CARLOS, {OWN_X, 690}),
 
       track(JENNIFER, {walkAndWait(SELF, {{1020, 270}}), jenniferStands()}),
       track(RICHARD, {walkAndWait(SELF, {{1130, 270}}), richardStands()}),

@@ -6,7 +6,6 @@
 namespace kalira::carlos_restaurant {
 
 // The night fades away over the day; on two days earlier, and more slowly.
-inline constexpr Name NIGHT_LAYER = "background_night";
 inline constexpr DayFade NIGHT_FADE{
     .layer = NIGHT_LAYER, .from_alpha = 255, .begins = 0.6, .lasts = 0.3};
 inline constexpr DayFade SLOW_NIGHT_FADE{

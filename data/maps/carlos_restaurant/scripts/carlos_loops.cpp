@@ -12,8 +12,6 @@ StepList greet(double seconds) {
   return {pose(SELF, "positive", "happy"), pauseFor(seconds), atEase(SELF)};
 }
 
-StepList goTo(Position2 stop) { return {walkTo(SELF, stop), untilStill(SELF)}; }
-
 // A pixel down turns him to the counter; a pixel up puts him back.
 StepList workAtCounter() {
   return {walkAndWait(SELF, {{OWN_X, OWN_Y + 1}}), work(3),
@@ -57,14 +55,20 @@ StepList carlosLoop() {
 
 StepList carlosLoop2() {
   return {
-      stopAnimation(SELF), untilStill(SELF),
-
-      goTo({990, 926}),    workAtCounter(),  goTo({1172, 926}), workAtCounter(),
-      goTo({1172, 827}),   wipe(1),
-
-      goTo({1387, 500}),   greet(1),         goTo({442, 838}),  greet(2),
-
-      goTo({840, 442}),    work(5),
+      stopAnimation(SELF),
+      untilStill(SELF),
+      walkToAndWait(SELF, {990, 926}),
+      workAtCounter(),
+      walkToAndWait(SELF, {1172, 926}),
+      workAtCounter(),
+      walkToAndWait(SELF, {1172, 827}),
+      wipe(1),
+      walkToAndWait(SELF, {1387, 500}),
+      greet(1),
+      walkToAndWait(SELF, {442, 838}),
+      greet(2),
+      walkToAndWait(SELF, {840, 442}),
+      work(5),
   };
 }
 

@@ -6,11 +6,6 @@ namespace {
 
 constexpr Dialogue line{"farmer_market.Cutscene_EP4_DAY10_DAY_START_"};
 
-// Gives someone who is on his way a pose to take when he gets there.
-StepList poseOnArrival(const Who& who, Name pose_name, Name expression) {
-  return newTrack(who, {untilStill(SELF), pose(SELF, pose_name, expression)});
-}
-
 StepList opening() {
   return {
       hide(PLAYER),

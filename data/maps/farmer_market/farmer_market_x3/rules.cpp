@@ -79,8 +79,7 @@ StepList tellJoke() {
       pose(SELF, "dejected", "sad"),
       pauseFor(1),
       pose(SELF, "normal", "sad"),
-      walkTo(SELF, HOME),
-      untilStill(SELF),
+      walkToAndWait(SELF, HOME),
       atEase(SELF),
       [] { self()->variable<Bool>(TABLE_FOUND) = false; },
   };

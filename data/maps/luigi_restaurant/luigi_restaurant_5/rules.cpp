@@ -38,7 +38,7 @@ void searchCellar() {
 }
 
 void comeUpForGood() {
-  sendHeroine({fadeHerIn, walkTo(SELF, {1128, 860}), untilStill(SELF)});
+  sendHeroine({fadeHerIn, walkToAndWait(SELF, {1128, 860})});
   isInBasement() = false;
 }
 

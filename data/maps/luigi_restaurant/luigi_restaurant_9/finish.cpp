@@ -171,22 +171,18 @@ StepList theSong() {
   };
 }
 
-StepList stare(const Who& guest, Name pose_name, Name expression) {
-  return {cutTrack(guest), pose(guest, pose_name, expression)};
-}
-
 // The guests fall silent; one jumps out of his seat.
 StepList tonyCriesOut() {
   return {
-      stare(MAN1, "normal", "happy"),
+      freeze(MAN1, "normal", "happy"),
       nudge(MAN2, -40, 0),
-      stare(MAN2, "scared", "surprised"),
-      stare(MAN3, "seated_scared_L", "surprised"),
-      stare(TEEN1, "seated_pose1", "happy"),
-      stare(TEEN2, "seated_pose2_L", "surprised"),
-      stare(WOMAN0, "seated_scared_R", "surprised"),
-      stare(WOMAN2, "pose2_R", "happy"),
-      stare(WOMAN3, "pose2_L", "happy"),
+      freeze(MAN2, "scared", "surprised"),
+      freeze(MAN3, "seated_scared_L", "surprised"),
+      freeze(TEEN1, "seated_pose1", "happy"),
+      freeze(TEEN2, "seated_pose2_L", "surprised"),
+      freeze(WOMAN0, "seated_scared_R", "surprised"),
+      freeze(WOMAN2, "pose2_R", "happy"),
+      freeze(WOMAN3, "pose2_L", "happy"),
 
       stopAnimation(JENNIFER),
       pose(JENNIFER, "surprised", "surprised"),

@@ -189,8 +189,7 @@ StepList returnToSeat(const Kid& kid, const Kid& other) {
       pauseFor(kid.startled_for),
       [kid] { headForCorner(kid); },
       untilStill(SELF),
-      walkTo(SELF, LAP_START),
-      untilStill(SELF),
+      walkToAndWait(SELF, LAP_START),
 
       pose(SELF, kid.seated_pose),
       [kid, other] {

@@ -8,7 +8,6 @@
 namespace kalira::luigi_restaurant {
 
 // Night falls late in the day. What stands outside is not on its layer, and has to follow it.
-inline constexpr Name NIGHT_LAYER = "background_night";
 inline constexpr Name OUTSIDE_AT_NIGHT[] = {"branches_outside_night", "tree_outside_night",
                                             "tables_outside_night"};
 

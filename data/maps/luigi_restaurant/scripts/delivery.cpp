@@ -174,8 +174,7 @@ void acceptDelivery() {
       pose(SELF, "normal"),
       fadeIn(SELF, 2),
       gait(SELF, HEROINE_WALK),
-      walkTo(SELF, {1476, 670}),
-      untilStill(SELF),
+      walkToAndWait(SELF, {1476, 670}),
   });
 }
 

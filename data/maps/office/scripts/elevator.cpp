@@ -80,13 +80,11 @@ StepList elevatorUp() {
 
 StepList elevatorDown() {
   return {
-      walkTo(SELF, ELEVATOR_FRONT_POSITION),
-      untilStill(SELF),
+      walkToAndWait(SELF, ELEVATOR_FRONT_POSITION),
       elevatorOpen,
       pauseFor(DOOR_TIME),
 
-      walkTo(SELF, ELEVATOR_TOP_POSITION),
-      untilStill(SELF),
+      walkToAndWait(SELF, ELEVATOR_TOP_POSITION),
       pauseFor(DOOR_TIME),
       moveToLayer(SELF, "under_floor"),
       elevatorClose,

@@ -5,7 +5,6 @@
 
 namespace kalira::sophie_restaurant {
 
-inline constexpr Name NIGHT_LAYER = "background_night";
 inline constexpr Name JUKEBOX_ENTERTAINER_ID = "upgradable_6";
 inline constexpr Name PETER_CLEANER_ID = "peter_cleaner";
 

@@ -69,7 +69,7 @@ StepList theCrowd() {
 }
 
 StepList leaveCloche(Name id, Spot spot) {
-  return {props("sophie_restaurant", {{id, "gloche", DEFAULT_POSITION, 150}}), place(id, spot)};
+  return propAt("sophie_restaurant", id, "gloche", spot, 150);
 }
 
 // Kalira and Peter each bring a dish. She then joins James; he keeps his distance.
@@ -150,10 +150,6 @@ StepList theQuarrel() {
       pose(PETER, "arms_mad", "angry"),
       line(PETER, "10_peter", -65),
   };
-}
-
-StepList freeze(const Who& guest, Name pose_name, Name expression) {
-  return {cutTrack(guest), pose(guest, pose_name, expression)};
 }
 
 // The music stops, and the whole room with it.

@@ -66,8 +66,7 @@ StepList confrontJames(Position2 home) {
       tasks::fail,
 
       atEase(SELF),
-      walkTo(SELF, home),
-      untilStill(SELF),
+      walkToAndWait(SELF, home),
       [] { isPeterAngry() = false; },
       pose(SELF, "arms_crossed", "annoyed"),
   };

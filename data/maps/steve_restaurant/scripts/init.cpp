@@ -138,7 +138,7 @@ void init() {
 
   if (paysBonuses()) hideMouse();
   object("sr_counter_interactable")->activation_script = MAIN_COUNTER_ACTIVATION;
-  startDayFade({.layer = "background_dusk", .to_alpha = 255, .begins = 0.7, .lasts = 0.2});
+  startDayFade(DUSK);
   disableCustomerBags();
   startMeatAndSauce();
   startSoup();

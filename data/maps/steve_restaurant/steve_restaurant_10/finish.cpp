@@ -71,7 +71,7 @@ StepList steveArrives() {
 // The book vanishes into the catcher's pose.
 StepList throwCookbook(Name id, Position2 from_steve, Position2 by, int height, double seconds) {
   return {
-      propNear({xOf(STEVE) + from_steve.x, yOf(STEVE) + from_steve.y}, id, "cookbook_steve"),
+      putDown(id, "cookbook_steve", {xOf(STEVE) + from_steve.x, yOf(STEVE) + from_steve.y}),
       depth(id, 500),
       pace(id, 3),
       toss(id, by.x, by.y, height),
@@ -146,7 +146,7 @@ StepList richardAndTopsyArrive() {
 StepList surprise() {
   return {
       perform(KALIRA, "KaliraChefSurprisedCookbook", 1),
-      propNear({xOf(KALIRA), yOf(KALIRA) + 30}, "steve_cookbook3", "cookbook_steve"),
+      putDown("steve_cookbook3", "cookbook_steve", {xOf(KALIRA), yOf(KALIRA) + 30}),
       pose(KALIRA, "conserved", "surprised"),
       line(KALIRA, "9_kalira", -15),
       pose(RICHARD, "gesturing", "smile"),

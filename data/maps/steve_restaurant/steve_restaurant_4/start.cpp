@@ -54,7 +54,7 @@ StepList theMusicStops() {
 
       face(KALIRA, "neutral"),
       walk(KALIRA, {{1150, 630}, {900, 630}}),
-      newTrack(KALIRA, {untilStill(SELF), pose(SELF, "arms_hip", "annoyed")}),
+      poseOnArrival(KALIRA, "arms_hip", "annoyed"),
       untilStill(PETERC),
   };
 }

@@ -67,7 +67,7 @@ StepList bickering() {
       line(KALIRA, "4_kalira"),
       pose(RICHARD, "seated_bed_papers_welcoming_D", "strict"),
       line(RICHARD, "5_richard", 15),
-      propNear({xOf(RICHARD), yOf(RICHARD) - 68}, "papers", "kalirasfiles"),
+      putDown("papers", "kalirasfiles", {xOf(RICHARD), yOf(RICHARD) - 68}),
       depth("papers", 200),
       pose(RICHARD, "stressed", "confused"),
       pauseFor(1),

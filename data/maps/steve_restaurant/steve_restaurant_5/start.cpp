@@ -9,7 +9,7 @@ constexpr Dialogue line{"steve_restaurant.Cutscene_EP5_DAY5_DAY_START_"};
 StepList opening() {
   return {
       hide(PLAYER),
-      inDaylight(),
+      beforeDusk(),
       enterSeated(JENNIFER, "Jennifer", "jennifer", {980, 582}),
       animate(JENNIFER, "JenniferDrinkingCoffeeR"),
       enterSeated(KALIRA, "KaliraChef", "kalira", {1140, 580}),

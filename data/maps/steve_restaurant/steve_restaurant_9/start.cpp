@@ -9,7 +9,7 @@ constexpr Dialogue line{"steve_restaurant.Cutscene_EP5_DAY9_DAY_START_"};
 StepList opening() {
   return {
       hide(PLAYER),
-      inDaylight(),
+      beforeDusk(),
       enter(KALIRA, "KaliraChef", "kalira", {850, 695}),
       enter(JENNIFER, "Jennifer", "jennifer", {665, 695}),
       pose(JENNIFER, "normal", "satisfied"),
