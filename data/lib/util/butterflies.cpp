@@ -94,4 +94,33 @@ void installButterflies(const Butterfly& in_common, std::initializer_list<Butter
   }
 }
 
+void releaseStreetButterflies(int offset_z) {
+  installButterflies(
+      {.offset_z = offset_z, .amplitude_max = 200},
+      {
+          // id, animation, reverse, points, initial delay, speed, lowest y, loop delay
+          {"butterfly_0", "CR_Butterfly1", false, 15, 0, 0.25, 0, 2},
+          {"butterfly_1", "CR_Butterfly2", true, 20, 5, 0.25, 0, 1},
+          {"butterfly_2", "CR_Butterfly3", false, 15, 10, 0.3, 70, 2},
+          {"butterfly_3", "CR_Butterfly1", false, 20, 15, 0.2, 20, 1},
+          {"butterfly_4", "CR_Butterfly2", true, 15, 20, 0.2, 50, 2},
+          {"butterfly_5", "CR_Butterfly3", false, 20, 25, 0.35, 100, 1},
+      });
+}
+
+void releaseGardenButterflies(int offset_z) {
+  constexpr std::pair<ButterflyRow, int> FLIGHTS[] = {
+      // id, animation, reverse, points, initial delay, speed, lowest y, loop delay; highest y
+      {{"butterfly_0", "CR_Butterfly1", false, 15, 0, 0.25, 150, 2}, 300},
+      {{"butterfly_1", "CR_Butterfly2", true, 20, 5, 0.25, 150, 1}, 450},
+      {{"butterfly_2", "CR_Butterfly3", false, 15, 10, 0.3, 70, 2}, 250},
+      {{"butterfly_3", "CR_Butterfly1", false, 20, 15, 0.2, 20, 1}, 200},
+      {{"butterfly_4", "CR_Butterfly2", true, 15, 20, 0.2, 50, 2}, 300},
+      {{"butterfly_5", "CR_Butterfly3", false, 20, 25, 0.35, 100, 1}, 350},
+  };
+  for (const auto& [row, highest_y] : FLIGHTS) {
+    installButterflies({.offset_z = offset_z, .amplitude_max = highest_y}, {row});
+  }
+}
+
 }  // namespace kalira

@@ -38,4 +38,8 @@ struct ButterflyRow {
 
 void installButterflies(const Butterfly& in_common, std::initializer_list<ButterflyRow> table);
 
+// The two flocks that several areas have: one keeps to the top of the map, one comes further down.
+void releaseStreetButterflies(int offset_z);
+void releaseGardenButterflies(int offset_z);
+
 }  // namespace kalira

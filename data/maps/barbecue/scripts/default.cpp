@@ -115,6 +115,14 @@ void prepare() {
   hooks()._onSceneStartUpdate = update;
 }
 
+StepList walkIn() {
+  return {walkTo(SELF, {970, 222}), [] {}};
+}
+
+StepList walkOut() {
+  return {walkTo(SELF, {992, 253}), [] {}};
+}
+
 }  // namespace
 
 void stockBareEssentials() {
@@ -152,14 +160,8 @@ void updateStaff() {
 Units areaDefault() {
   return {
       {"scripts/default", prepare},
-      {"scripts/customer_spawn",
-       [] {
-         return StepList{walkTo(SELF, {970, 222}), [] {}};
-       }},
-      {"scripts/customer_exit",
-       [] {
-         return StepList{walkTo(SELF, {992, 253}), [] {}};
-       }},
+      {"scripts/customer_spawn", walkIn},
+      {"scripts/customer_exit", walkOut},
   };
 }
 

@@ -42,21 +42,6 @@ void heatFryer() {
       ->startFrameAnimation("BQFryerOil");
 }
 
-void releaseButterflies() {
-  constexpr std::pair<ButterflyRow, int> FLIGHTS[] = {
-      // id, animation, reverse, points, initial delay, speed, lowest y, loop delay; highest y
-      {{"butterfly_0", "CR_Butterfly1", false, 15, 0, 0.25, 150, 2}, 300},
-      {{"butterfly_1", "CR_Butterfly2", true, 20, 5, 0.25, 150, 1}, 450},
-      {{"butterfly_2", "CR_Butterfly3", false, 15, 10, 0.3, 70, 2}, 250},
-      {{"butterfly_3", "CR_Butterfly1", false, 20, 15, 0.2, 20, 1}, 200},
-      {{"butterfly_4", "CR_Butterfly2", true, 15, 20, 0.2, 50, 2}, 300},
-      {{"butterfly_5", "CR_Butterfly3", false, 20, 25, 0.35, 100, 1}, 350},
-  };
-  for (const auto& [row, highest_y] : FLIGHTS) {
-    installButterflies({.offset_z = 200, .amplitude_max = highest_y}, {row});
-  }
-}
-
 void init() {
   swayTrees();
   if (!gameState().isLevelStarted()) return;
@@ -67,7 +52,7 @@ void init() {
   object("bq_counter_interactable")->activation_script = MAIN_COUNTER_ACTIVATION;
   startDayFade(DUSK);
   if (isShown("fries")) heatFryer();
-  releaseButterflies();
+  releaseGardenButterflies(200);
 }
 
 }  // namespace

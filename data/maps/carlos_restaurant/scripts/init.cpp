@@ -35,20 +35,6 @@ void lightPans() {
   if (isShown("chicken_leg") || isShown("mussel")) paella->startFrameAnimation("CRPanPaellaFire");
 }
 
-void releaseButterflies() {
-  installButterflies(
-      {.offset_z = -100, .amplitude_max = 200},
-      {
-          // id, animation, reverse, points, initial delay, speed, lowest y, loop delay
-          {"butterfly_0", "CR_Butterfly1", false, 15, 0, 0.25, 0, 2},
-          {"butterfly_1", "CR_Butterfly2", true, 20, 5, 0.25, 0, 1},
-          {"butterfly_2", "CR_Butterfly3", false, 15, 10, 0.3, 70, 2},
-          {"butterfly_3", "CR_Butterfly1", false, 20, 15, 0.2, 20, 1},
-          {"butterfly_4", "CR_Butterfly2", true, 15, 20, 0.2, 50, 2},
-          {"butterfly_5", "CR_Butterfly3", false, 20, 25, 0.35, 100, 1},
-      });
-}
-
 void init() {
   storeDoorPositions();
   if (!gameState().isLevelStarted()) return;
@@ -70,7 +56,7 @@ void init() {
   object("cr_counter_interactable")->activation_script = MAIN_COUNTER_ACTIVATION;
   startDayFade(NIGHT_FADE);
   lightPans();
-  releaseButterflies();
+  releaseStreetButterflies(-100);
 }
 
 void runTap() { playOnClickedProp(animationWithSound("CR_WaterPipe", "faucet", 1.6)); }

@@ -116,6 +116,10 @@ void prepare() {
   hooks()._onSceneStartUpdate = [burn_time] { update(burn_time); };
 }
 
+StepList walkIn() { return walkTo(SELF, {740, 140}); }
+
+StepList walkOut() { return walkTo(SELF, {680, 175}); }
+
 }  // namespace
 
 void hireMoreyWithoutViolin() {
@@ -127,17 +131,9 @@ void silenceMorey() { MAP->variable<Bool>(ENTERTAINERS_VALID_VARIABLE_NAME) = fa
 
 Units areaDefault() {
   return {
-      {"scripts/default", prepare},
-      {"scripts/fish_activate", teaseFish},
-      {"scripts/net_activate", dropNet},
-      {"scripts/customer_spawn",
-       [] {
-         return walkTo(SELF, {740, 140});
-       }},
-      {"scripts/customer_exit",
-       [] {
-         return walkTo(SELF, {680, 175});
-       }},
+      {"scripts/default", prepare},       {"scripts/fish_activate", teaseFish},
+      {"scripts/net_activate", dropNet},  {"scripts/customer_spawn", walkIn},
+      {"scripts/customer_exit", walkOut},
   };
 }
 

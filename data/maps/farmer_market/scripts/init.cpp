@@ -23,24 +23,6 @@ void hideMouse() {
   });
 }
 
-void releaseButterflies() {
-  constexpr struct {
-    ButterflyRow row;
-    int amplitude_max;
-  } FLIGHTS[] = {
-      // id, animation, reverse, points, initial delay, speed, lowest y, loop delay; highest y
-      {{"butterfly_0", "CR_Butterfly1", false, 15, 0, 0.25, 150, 2}, 300},
-      {{"butterfly_1", "CR_Butterfly2", true, 20, 5, 0.25, 150, 1}, 450},
-      {{"butterfly_2", "CR_Butterfly3", false, 15, 10, 0.3, 70, 2}, 250},
-      {{"butterfly_3", "CR_Butterfly1", false, 20, 15, 0.2, 20, 1}, 200},
-      {{"butterfly_4", "CR_Butterfly2", true, 15, 20, 0.2, 50, 2}, 300},
-      {{"butterfly_5", "CR_Butterfly3", false, 20, 25, 0.35, 100, 1}, 350},
-  };
-  for (const auto& [row, amplitude_max] : FLIGHTS) {
-    installButterflies({.offset_z = 500, .amplitude_max = amplitude_max}, {row});
-  }
-}
-
 void init() {
   startSways({
       // id, degrees, scale x, its amplitude, speed
@@ -62,7 +44,7 @@ void init() {
   if (!isShown(SOUP_BEANS_ITEM)) return;
 
   fire::light();
-  releaseButterflies();
+  releaseGardenButterflies(500);
   createAmbientProps(
       {{"bee_bush", "FM_BeeBush", {1305, 275}, 100, "scripts/bee_bush_interactable_activate"}});
 }

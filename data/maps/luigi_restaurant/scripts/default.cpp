@@ -92,6 +92,10 @@ void prepare() {
   applyUpgrades();
 }
 
+StepList walkIn() { return walkTo(SELF, {1152, 190}); }
+
+StepList walkOut() { return walkTo(SELF, {1098, 214}); }
+
 }  // namespace
 
 void stockKitchenOfDay(int day) {
@@ -118,14 +122,8 @@ void keepHouse() {
 Units areaDefault() {
   return {
       {"scripts/default", prepare},
-      {"scripts/customer_spawn",
-       [] {
-         return walkTo(SELF, {1152, 190});
-       }},
-      {"scripts/customer_exit",
-       [] {
-         return walkTo(SELF, {1098, 214});
-       }},
+      {"scripts/customer_spawn", walkIn},
+      {"scripts/customer_exit", walkOut},
   };
 }
 

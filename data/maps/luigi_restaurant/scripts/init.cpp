@@ -42,20 +42,6 @@ void putPastaPotOn() {
       ->startFrameAnimation("LRPotFire");
 }
 
-void releaseButterflies() {
-  installButterflies(
-      {.amplitude_max = 200},
-      {
-          // id, animation, reverse, points, initial delay, speed, lowest y, loop delay
-          {"butterfly_0", "CR_Butterfly1", false, 15, 0, 0.25, 0, 2},
-          {"butterfly_1", "CR_Butterfly2", true, 20, 5, 0.25, 0, 1},
-          {"butterfly_2", "CR_Butterfly3", false, 15, 10, 0.3, 70, 2},
-          {"butterfly_3", "CR_Butterfly1", false, 20, 15, 0.2, 20, 1},
-          {"butterfly_4", "CR_Butterfly2", true, 15, 20, 0.2, 50, 2},
-          {"butterfly_5", "CR_Butterfly3", false, 20, 25, 0.35, 100, 1},
-      });
-}
-
 void init() {
   if (!gameState().isLevelStarted()) return;
 
@@ -72,7 +58,7 @@ void init() {
   startDayFade({.layer = NIGHT_LAYER, .to_alpha = 255, .begins = 0.5, .lasts = 0.3});
   disableCustomerBags();
   putPastaPotOn();
-  releaseButterflies();
+  releaseStreetButterflies(0);
 }
 
 void switchLamps() {
