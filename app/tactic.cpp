@@ -24,6 +24,8 @@ bool isShown(std::string_view id) {
   return object && object->visible;
 }
 
+bool isSet(std::string_view variable) { return gameState().valueOf<bool>(variable); }
+
 bool isTaskOpen() { return headless::taskOutcome() == headless::TaskOutcome::Open; }
 
 bool isPastTimeLimit() { return engine().stage().restaurant.isPastTimeLimit(); }
@@ -31,6 +33,8 @@ bool isPastTimeLimit() { return engine().stage().restaurant.isPastTimeLimit(); }
 bool holds(std::string_view item) { return bool(engine().tray.find(item)); }
 
 bool hasRoomOnTray() { return engine().tray.hasRoom(); }
+
+bool isTraySlot(const std::string& id) { return id.starts_with("bottom_button_item_"); }
 
 bool isHeroineFree() {
   const auto& heroine = gameState().map->player;
@@ -62,6 +66,17 @@ Move workAt(std::string_view id) {
 
 Move clickUnder(std::string_view cloud, std::string_view id) {
   return isShown(cloud) ? click(id) : Move{};
+}
+
+std::function<Move()> either(std::function<Move()> one, std::function<Move()> other) {
+  return [one = std::move(one), other = std::move(other)] {
+    const Move move = one ? one() : Move{};
+    return move ? move : other();
+  };
+}
+
+Tactic answerCloudOf(const std::string& id) {
+  return {.first = [id] { return isTaskOpen() ? clickUnder("exclamation_mark", id) : Move{}; }};
 }
 
 Tactic workOn(const StringArray& ids) {

@@ -58,10 +58,14 @@ Tactic tacticFor(std::string_view level);
 
 Handle<osprel::MapObject> look(std::string_view id);
 bool isShown(std::string_view id);
+// A Bool of the game state.
+bool isSet(std::string_view variable);
 bool isTaskOpen();
 bool isPastTimeLimit();
 bool holds(std::string_view item);
 bool hasRoomOnTray();
+// A click on it throws an item away.
+bool isTraySlot(const std::string& id);
 // The heroine has nothing left to do of what she was sent to.
 bool isHeroineFree();
 // She is on the object's activation position.
@@ -78,7 +82,13 @@ Move clickUnder(std::string_view cloud, std::string_view id);
 // The next click toward having the item on the tray.
 Move fetch(const std::string& item);
 
-// A whole tactic: fills these progress objects whenever the customers leave her the time.
+// Asks `other` when `one` is left out, or has no move.
+std::function<Move()> either(std::function<Move()> one, std::function<Move()> other);
+
+// Whole tactics.
+// While the task is open, uses the object ahead of the customers whenever "exclamation_mark" shows.
+Tactic answerCloudOf(const std::string& id);
+// Fills these progress objects whenever the customers leave her the time.
 Tactic workOn(const StringArray& ids);
 
 }  // namespace app

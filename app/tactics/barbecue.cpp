@@ -11,7 +11,7 @@ constexpr std::string_view MOREY = "morey_entertainer";
 Tactic carryThePhone() {
   return {.first = []() -> Move {
     if (!isTaskOpen()) return {};
-    if (gameState().valueOf<bool>("smartphone_ringing")) return click("smartphone_task");
+    if (isSet("smartphone_ringing")) return click("smartphone_task");
     return clickUnder("steve_exclamation_mark", "steve_swimwear_task");
   }};
 }
@@ -21,10 +21,6 @@ Tactic pickUpTheBurger() {
     return clickFirstOf({"fake_interactable_1", "fake_interactable_3", "fake_interactable_2",
                          "fake_interactable_4", "fake_interactable_5"});
   }};
-}
-
-Tactic answerTheCloudOver(const char* id) {
-  return {.first = [id] { return isTaskOpen() ? clickUnder("exclamation_mark", id) : Move{}; }};
 }
 
 bool wouldEnjoyAShow(const Customer& leader) {
@@ -66,8 +62,8 @@ Tactic mindTheKid() {
       .reflex = [] { return clickUnder("kid_exclamation_mark", "pool_kid"); },
       .first =
           [] {
-            const bool is_nearly_there = gameState().valueOf<bool>("kid_went_to_pool") &&
-                                         look("pool_kid")->calcRemainingPathDistance().x < 300;
+            const bool is_nearly_there =
+                isSet("kid_went_to_pool") && look("pool_kid")->calcRemainingPathDistance().x < 300;
             return isTaskOpen() && is_nearly_there ? Move::stay() : Move{};
           },
   };
@@ -80,10 +76,7 @@ Tactic seeGroupsOff() {
   }};
 }
 
-Tactic serveFlawlessly() {
-  return {.forbids = [](const std::string& id) { return id.starts_with("bottom_button_item_"); },
-          .whole_orders = true};
-}
+Tactic serveFlawlessly() { return {.forbids = isTraySlot, .whole_orders = true}; }
 
 }  // namespace
 
@@ -91,9 +84,9 @@ Tactics barbecueTactics() {
   return {
       {"barbecue_2", carryThePhone},
       {"barbecue_4", pickUpTheBurger},
-      {"barbecue_6", [] { return answerTheCloudOver("steve_interactable"); }},
+      {"barbecue_6", [] { return answerCloudOf("steve_interactable"); }},
       {"barbecue_7", sendMoreyRound},
-      {"barbecue_8", [] { return answerTheCloudOver("james"); }},
+      {"barbecue_8", [] { return answerCloudOf("james"); }},
       {"barbecue_9", takeTheDelivery},
       {"barbecue_x1", [] { return Tactic{.whole_orders = true}; }},
       {"barbecue_x2", mindTheKid},

@@ -12,9 +12,7 @@ Tactic readTheBook() {
   return {.spare = [] { return isTaskOpen() ? click("task_law_book") : Move{}; }};
 }
 
-Tactic takeNotes() {
-  return {.first = [] { return clickUnder("exclamation_mark", "notepad_interactable"); }};
-}
+Tactic takeNotes() { return answerCloudOf("notepad_interactable"); }
 
 std::string nextToCarry() {
   const auto carried = string::split(gameState().valueOf<std::string>("collected_items"), '\t');

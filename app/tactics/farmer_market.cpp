@@ -20,15 +20,8 @@ class EggKeeper {
 };
 
 Move feedFire() {
-  const bool needs_wood = !gameState().valueOf<bool>("wood_picked_up");
+  const bool needs_wood = !isSet("wood_picked_up");
   return needs_wood ? click("firewood_interactable") : Move{};
-}
-
-std::function<Move()> either(std::function<Move()> one, std::function<Move()> other) {
-  return [one = std::move(one), other = std::move(other)] {
-    const Move move = one ? one() : Move{};
-    return move ? move : other();
-  };
 }
 
 // The day's tactic, and beside it the market's own chores.
@@ -45,9 +38,7 @@ Tactic guardCheese() {
   }});
 }
 
-Tactic takeBoxes() {
-  return withChores({.first = [] { return clickUnder("exclamation_mark", "delivery_guy"); }});
-}
+Tactic takeBoxes() { return withChores(answerCloudOf("delivery_guy")); }
 
 Tactic clearBooks() {
   return withChores({.spare = [] {
@@ -78,10 +69,7 @@ Tactic letFireRest() {
 
 Tactic unpackBoxes() { return withChores(workOn({"task_box_0", "task_box_1", "task_box_2"})); }
 
-Tactic wasteNothing() {
-  return withChores(
-      {.forbids = [](const std::string& id) { return id.starts_with("bottom_button_item_"); }});
-}
+Tactic wasteNothing() { return withChores({.forbids = isTraySlot}); }
 
 Tactic serveWholeOrders() { return withChores({.whole_orders = true}); }
 

@@ -11,8 +11,6 @@ using tabora::Customer;
 
 constexpr const char* GLOCHE = "LR_TaskGloche";
 
-bool isSet(std::string_view variable) { return gameState().valueOf<bool>(variable); }
-
 bool waitsFor(const Customer& guest, std::string_view item) {
   return guest.getCurrentState() == Customer::State::WaitingForServe &&
          table::has(guest.current_order_names, item);
@@ -31,10 +29,7 @@ Move restock(int low) {
 
 // The tactic, with the deliveries seen to right after whatever it does first.
 Tactic restocking(Tactic tactic) {
-  tactic.first = [task = tactic.first] {
-    const Move move = task ? task() : Move{};
-    return move ? move : restock(0);
-  };
+  tactic.first = either(tactic.first, [] { return restock(0); });
   return tactic;
 }
 
@@ -87,10 +82,7 @@ Tactic neverRepeat() {
   });
 }
 
-Tactic comfortJennifer() {
-  return restocking(
-      {.first = [] { return clickUnder("exclamation_mark", "JenniferInteractableID"); }});
-}
+Tactic comfortJennifer() { return restocking(answerCloudOf("JenniferInteractableID")); }
 
 // Luigi comes for the first who waits for a gloche, so those guests are served one by one.
 Tactic serveGloches() {

@@ -5,10 +5,6 @@ namespace {
 
 using osprel::gameState;
 
-Tactic answerCloudOf(const char* id) {
-  return {.first = [id] { return clickUnder("exclamation_mark", id); }};
-}
-
 Tactic helpSophie() {
   return {.first = [] {
     const char* sophie = "sophie_interactable";

@@ -8,10 +8,6 @@ namespace {
 using osprel::gameState;
 using tabora::Customer;
 
-Tactic answerCloudOf(const std::string& id) {
-  return {.first = [id] { return isTaskOpen() ? clickUnder("exclamation_mark", id) : Move{}; }};
-}
-
 // A counter thaws only while it is the last thing clicked.
 Tactic thawCounters() {
   return {.spare = []() -> Move {
