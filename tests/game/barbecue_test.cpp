@@ -1,34 +1,15 @@
 #include "data/lib/generic_lib/cleaners.h"
 #include "data/lib/rules/guests.h"
-#include "tests/support/play.h"
+#include "tests/support/levels.h"
 
 namespace kalira {
 namespace {
 
-bool isTaskOver() { return !tasks::isOpen(); }
-
-int counter(Name variable) { return gameState().valueOf<Int>(variable); }
-
-Condition shows(Name id) {
-  return [id] { return isShown(id); };
-}
-
-Condition isIn(const Customer& guest, State state) {
-  return [guest, state] { return guest->getCurrentState() == state; };
-}
-
-void keepOthersOut() {
-  MAP->findCustomerSingleQueue("default")->locked = true;
-  for (const Table& table : MAP->customer_multi_queues) table->locked = true;
-}
-
 // Gives the first of them, once he has ordered. Nobody else comes any more.
 Customer seat(Play& play, Name table, const StringArray& ids, const StringArray& order) {
   keepOthersOut();
-  MAP->createCustomers(ids, StringArray(ids.size(), "Man1"), LAYER_OBJECTS,
-                       MAP->findCustomerMultiQueue(table), order);
-  Customer leader = customer(ids.front());
-  EXPECT_TRUE(play.until(isIn(leader, State::WaitingForServe)));
+  Customer leader = invite(ids, table, order);
+  EXPECT_TRUE(play.until(waitsForService(leader)));
   return leader;
 }
 

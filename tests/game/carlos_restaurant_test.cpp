@@ -7,10 +7,8 @@ namespace {
 
 // A counter guest who waits to pay, and whom nobody follows.
 Customer bringPayingGuest(Play& play, const String& id) {
-  MAP->createCustomers({id}, {"Man1"}, LAYER_OBJECTS, MAP->findCustomerSingleQueue("default"),
-                       {"CR_Fruits"});
-  Customer guest = customer(id);
-  EXPECT_TRUE(play.until([&] { return guest->getCurrentState() == State::WaitingForServe; }));
+  Customer guest = invite({id}, "default", {"CR_Fruits"});
+  EXPECT_TRUE(play.until(waitsForService(guest)));
   guest->completeOrder();
   play.wait(0.5);
   return guest;
@@ -53,8 +51,7 @@ TEST(CarlosRestaurant, DoorsStayOpenUntilAfterTheLastCall) {
   EXPECT_EQ(openingAfter(0.5), 0);
 
   // They open for a guest just before he reaches them.
-  MAP->createCustomers({"guest"}, {"Man1"}, LAYER_OBJECTS, MAP->findCustomerSingleQueue("default"),
-                       {});
+  invite({"guest"}, "default");
   ASSERT_TRUE(play.until([] { return object(DOOR_LEFT)->isMoving(); }));
   EXPECT_NEAR(object("guest")->map_position.x, 1120 - 150, 10);
 }
@@ -192,8 +189,7 @@ TEST(CarlosRestaurant, OneCarriedFlyerGoesToOneOfTwoServedAtOnce) {
   keepOthersOut();
   play.send("invitation");
   for (const char* id : {"one", "two"}) {
-    MAP->createCustomers({id}, {"Man1"}, LAYER_OBJECTS, MAP->findCustomerSingleQueue("default"),
-                         {});
+    invite({id}, "default");
   }
   play.wait(12);
   for (const Customer& guest : MAP->customers) guest->completeOrder();

@@ -1,28 +1,10 @@
 #include "data/lib/staging/words.h"
-#include "tests/support/play.h"
+#include "tests/support/levels.h"
 
 namespace kalira {
 namespace {
 
-bool isTaskOver() { return !tasks::isOpen(); }
-
-Int counter(Name variable) { return gameState().valueOf<Int>(variable); }
-
 bool isFireOut() { return gameState().valueOf<Bool>("fire_went_off"); }
-
-void closeTheMarket() {
-  MAP->findCustomerSingleQueue("default")->locked = true;
-  for (const Table& table : MAP->customer_multi_queues) table->locked = true;
-}
-
-Customer invite(const String& id, Name table, const StringArray& order) {
-  MAP->createCustomers({id}, {"Man1"}, LAYER_OBJECTS, MAP->findCustomerMultiQueue(table), order);
-  return customer(id);
-}
-
-Condition waitsForFood(const Customer& guest) {
-  return [guest] { return guest->getCurrentState() == State::WaitingForServe; };
-}
 
 // Every way to fail.
 
@@ -34,14 +16,14 @@ void throwSomethingAway(Play& play) {
 }
 
 void keepAnApple(Play& play) {
-  closeTheMarket();
+  keepOthersOut();
   play.send("apple");
 }
 
 void serveHalfAnOrder(Play& play) {
-  closeTheMarket();
+  keepOthersOut();
   ASSERT_TRUE(
-      play.until(waitsForFood(invite("guest", "table1queue", {"FM_AppleGreen", "FM_Honey"}))));
+      play.until(waitsForService(invite({"guest"}, "table1queue", {"FM_AppleGreen", "FM_Honey"}))));
   play.send("apple");
   play.click("table_1");
 }
@@ -93,7 +75,7 @@ TEST(FarmerMarket, SomeGoalsNeedMoreThanThePassMark) {
   for (const auto& [level, points_needed] : cases) {
     for (const int extra_points : {-1, 0, 1}) {
       Play play(level);
-      closeTheMarket();
+      keepOthersOut();
       gameState().level.time_limit = 1;
       gameState().score = gameState().level.scores[0] + extra_points;
       EXPECT_EQ(play.idleOut().task == TaskOutcome::Completed, extra_points >= points_needed)
@@ -107,7 +89,7 @@ TEST(FarmerMarket, SomeGoalsNeedMoreThanThePassMark) {
 TEST(FarmerMarket, FireGoesOutAndTheSoupWaitsForALog) {
   for (const bool upgraded : {false, true}) {
     Play play("farmer_market_4", upgraded ? UPGRADED : NO_STORY);
-    closeTheMarket();
+    keepOthersOut();
     const double burn_time = upgraded ? 60 : 45;
     const Object steam = object(upgraded ? "pot_potato_animation" : "pot_beans_animation");
     EXPECT_EQ(isShown("pot_potato"), upgraded);
@@ -241,7 +223,7 @@ TEST(FarmerMarket, QuiernosDishGrowsWithEachThing) {
                                           {"knife", "/atemoya2"},
                                           {"bowl_empty", "/atemoya3"}};
   for (const auto& [thing, image] : stages) {
-    ASSERT_TRUE(play.until(waitsForFood(customer("quierno_permanent_id"))));
+    ASSERT_TRUE(play.until(waitsForService(customer("quierno_permanent_id"))));
     play.send(thing);
     play.send("quierno_worktop");
     EXPECT_FALSE(isShown(thing));
@@ -253,7 +235,7 @@ TEST(FarmerMarket, QuiernosDishGrowsWithEachThing) {
 TEST(FarmerMarket, ChickenOrdersOnlyWhatAChickenEats) {
   Play play("farmer_market_6");
   const Customer hen = customer("perma_chicken");
-  while (play.until(waitsForFood(hen), 21)) {
+  while (play.until(waitsForService(hen), 21)) {
     EXPECT_THAT(hen->order_names,
                 ElementsAre(testing::AnyOf("FM_AppleGreen", "FM_Lemon", "FM_Peanut",
                                            "FM_Tomato-Basilico-Processed")));
@@ -267,7 +249,7 @@ TEST(FarmerMarket, OrderEndedByTheDeadlineDoesNotCount) {
   Play play("farmer_market_7");
   gameState().level.time_limit = 50;
   gameState().variable<Int>("TASK_COUNTER") = 4;
-  ASSERT_TRUE(play.until(waitsForFood(customer("dad_permanent_id"))));
+  ASSERT_TRUE(play.until(waitsForService(customer("dad_permanent_id"))));
   const event::Result result = play.idleOut();
   EXPECT_EQ(result.task, TaskOutcome::Failed);
   EXPECT_EQ(result.score, 0);
@@ -332,10 +314,10 @@ TEST(FarmerMarket, TrayLockFailsACompletedTaskAndEndsWithTheLevel) {
 
 TEST(FarmerMarket, MoreyVisitsOnlyTheLastOfThoseWhoWait) {
   Play play("farmer_market_x3");
-  closeTheMarket();
+  keepOthersOut();
   const Object morey = object("morey_stand_up_task");
-  const Customer first = invite("first", "table1queue", {"FM_Honey"});
-  const Customer last = invite("last", "table3queue", {"FM_Honey"});
+  const Customer first = invite({"first"}, "table1queue", {"FM_Honey"});
+  const Customer last = invite({"last"}, "table3queue", {"FM_Honey"});
   first->wait_times.clear();
   last->wait_times.clear();
   morey->interpreter.registerScript(pauseFor(20));
@@ -348,9 +330,9 @@ TEST(FarmerMarket, MoreyVisitsOnlyTheLastOfThoseWhoWait) {
 
 TEST(FarmerMarket, JokeGoesOnWithoutALeaderWhoHasLeft) {
   Play play("farmer_market_x3");
-  closeTheMarket();
+  keepOthersOut();
   const Object morey = object("morey_stand_up_task");
-  const Customer guest = invite("guest", "table1queue", {"FM_Honey"});
+  const Customer guest = invite({"guest"}, "table1queue", {"FM_Honey"});
   ASSERT_TRUE(play.until([&] { return morey->interpreter.running(); }));
   guest->completeInteraction();
   ASSERT_TRUE(play.until([&] { return !morey->interpreter.running(); }));

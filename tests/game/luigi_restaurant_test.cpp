@@ -5,20 +5,13 @@ namespace {
 
 using testing::Each;
 
-bool isSet(Name variable) { return gameState().valueOf<Bool>(variable); }
-
 bool isGuyWaiting() { return isSet("delivery_guy_waiting"); }
 
-Condition isIn(State state, const Customer& guest) {
-  return [=] { return guest->getCurrentState() == state; };
-}
-
 // A guest who waits for that order, at the table or else at the counter.
-Customer bringGuest(Play& play, const String& id, const StringArray& order, Name table = "") {
-  Handle<tabora::CustomerQueue> place = MAP->findCustomerMultiQueue(table);
-  if (!place) place = MAP->findCustomerSingleQueue("default");
-  MAP->createCustomers({id}, {"Man1"}, LAYER_OBJECTS, place, order);
-  EXPECT_TRUE(play.until(isIn(State::WaitingForServe, customer(id))));
+Customer bringGuest(Play& play, const String& id, const StringArray& order,
+                    Name queue = "default") {
+  invite({id}, queue, order);
+  EXPECT_TRUE(play.until(waitsForService(customer(id))));
   return customer(id);
 }
 
@@ -240,7 +233,7 @@ TEST(LuigiRestaurant, SuppliesComeInOrderAndBuildThePicture) {
   keepOthersOut();
   int served = 0;
   for (const Name id : {"bowl_empty", "pasta", "prosciutto_plate", "locking_tongs"}) {
-    ASSERT_TRUE(play.until(isIn(State::WaitingForServe, customer("luigi_permanent_id"))));
+    ASSERT_TRUE(play.until(waitsForService(customer("luigi_permanent_id"))));
     const String picture = concat("task_pasta_", ++served);
     EXPECT_NEAR(gameState().time, 15 * served, 0.1);
     EXPECT_FALSE(isShown(picture));

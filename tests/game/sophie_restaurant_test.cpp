@@ -7,20 +7,12 @@ namespace {
 
 using testing::EndsWith;
 
-bool isCloudUp() { return isShown("exclamation_mark"); }
-
 Int taskCounter() { return gameState().valueOf<Int>("task_counter"); }
 
 void waitUntil(Play& play, double time) { play.wait(time - gameState().time); }
 
 Customer bringGuest(const String& id, const StringArray& order = {}) {
-  MAP->createCustomers({id}, {"Man1"}, LAYER_OBJECTS, MAP->findCustomerMultiQueue("table2queue"),
-                       order);
-  return customer(id);
-}
-
-Condition waitsForService(const Customer& guest) {
-  return [guest] { return guest->getCurrentState() == State::WaitingForServe; };
+  return invite({id}, "table2queue", order);
 }
 
 // The guests of days 6 and 9 order at 25 s and lose a mood step every 16.

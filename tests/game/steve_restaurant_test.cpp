@@ -15,15 +15,12 @@ void closeForOthers() {
 
 // Gives the first of them.
 Customer sendUp(const StringArray& ids, Name queue, const StringArray& order = {"ST_Water"}) {
-  Handle<tabora::CustomerQueue> place = MAP->findCustomerMultiQueue(queue);
-  if (!place) place = MAP->findCustomerSingleQueue(queue);
-  MAP->createCustomers(ids, StringArray(ids.size(), "Man1"), LAYER_OBJECTS, place, order);
-  return customer(ids.front());
+  return invite(ids, queue, order);
 }
 
 Customer takeOrder(Play& play, Name queue, const StringArray& order) {
   Customer guest = sendUp({concat("guest_of_", queue)}, queue, order);
-  EXPECT_TRUE(play.until([&] { return guest->getCurrentState() == State::WaitingForServe; }, 30));
+  EXPECT_TRUE(play.until(waitsForService(guest), 30));
   return guest;
 }
 
@@ -37,7 +34,6 @@ bool areDoorsOpen() { return !isShown("door_elevator_left"); }
 bool isCabinTaken() { return object(ELEVATOR_BOTTOM)->valueOf<Bool>(ELEVATOR_LOCKED); }
 bool isCabinUp() { return object(ELEVATOR_BOTTOM)->map_position == ELEVATOR_BOTTOM_POSITION.get(); }
 bool plays(Name id) { return object(id)->isAnyFrameAnimationRunning(); }
-bool showsCloud() { return isShown("exclamation_mark"); }
 
 INSTANTIATE_TEST_SUITE_P(Episode5, NeglectedLevel,
                          testing::Values(Neglect{"steve_restaurant_4", 78.9, 79.2, false},
@@ -205,7 +201,7 @@ TEST(SteveRestaurant, ClickWithoutTheCloudOnlyPutsItOff) {
     play.wait(4);
     play.click(id);
     EXPECT_TRUE(app::isHeroineFree());
-    ASSERT_TRUE(play.until(showsCloud, 20));
+    ASSERT_TRUE(play.until(isCloudUp, 20));
     EXPECT_NEAR(gameState().time, 4 + interval, 0.05) << level;
     EXPECT_FALSE(plays(id));
   }
@@ -213,12 +209,12 @@ TEST(SteveRestaurant, ClickWithoutTheCloudOnlyPutsItOff) {
 
 TEST(SteveRestaurant, WalkToTheCounterDoesNotLetACloudCountTwice) {
   Play play("steve_restaurant_1");
-  ASSERT_TRUE(play.until(showsCloud, 10));
+  ASSERT_TRUE(play.until(isCloudUp, 10));
   play.click("sr_counter_interactable");
   PLAYER->interpreter.registerScript(pauseFor(3));
   play.click("smartphone_interactable");
   play.wait(2);
-  ASSERT_TRUE(isStandingOn(PLAYER, "counter_walk_activation") && showsCloud());
+  ASSERT_TRUE(isStandingOn(PLAYER, "counter_walk_activation") && isCloudUp());
   play.engine.input.click("smartphone_interactable");
   play.update();
   ASSERT_TRUE(play.until(app::isHeroineFree, 15));
@@ -228,12 +224,12 @@ TEST(SteveRestaurant, WalkToTheCounterDoesNotLetACloudCountTwice) {
 TEST(SteveRestaurant, CakeTakesNoClickWhileALayerIsPending) {
   Play play("steve_restaurant_2");
   for (int layer = 1; layer <= 5; ++layer) {
-    ASSERT_TRUE(play.until(showsCloud, 10));
+    ASSERT_TRUE(play.until(isCloudUp, 10));
     // She is so slow to come that the cloud is back while she works.
     PLAYER->interpreter.registerScript(pauseFor(6));
     play.click("marjolaine_interactable");
     ASSERT_TRUE(play.until([] { return object("marjolaine_interactable")->display_progress; }, 15));
-    ASSERT_TRUE(showsCloud());
+    ASSERT_TRUE(isCloudUp());
     play.send("marjolaine_interactable");
     EXPECT_EQ(gameState().valueOf<Float>("task_counter"), layer);
     EXPECT_EQ(object(concat("majrolaine_", layer))->offset_z, 141 + layer);
@@ -323,21 +319,21 @@ TEST(SteveRestaurant, WrongLastDeliveryOfTheDayIsNotMadeGoodByTheScore) {
 
 TEST(SteveRestaurant, CourierWaitsThreeSecondsAndComesBack) {
   Play play("steve_restaurant_9");
-  ASSERT_TRUE(play.until(showsCloud, 15));
+  ASSERT_TRUE(play.until(isCloudUp, 15));
   EXPECT_EQ(object("delivery_guy")->force_move_frame_animation_name, "DeliveryGuyWalkEnvelope");
   const double came = gameState().time;
-  ASSERT_TRUE(play.until([] { return !showsCloud(); }, 5));
+  ASSERT_TRUE(play.until([] { return !isCloudUp(); }, 5));
   EXPECT_NEAR(gameState().time - came, 3, 0.02);
   play.click("delivery_guy");
   EXPECT_TRUE(app::isHeroineFree());
-  EXPECT_FALSE(play.until(showsCloud, 10));
-  EXPECT_TRUE(play.until(showsCloud, 3));
+  EXPECT_FALSE(play.until(isCloudUp, 10));
+  EXPECT_TRUE(play.until(isCloudUp, 3));
 }
 
 TEST(SteveRestaurant, EnvelopeCompletesOnlyAnOpenTask) {
   for (const bool too_late : {true, false}) {
     Play play("steve_restaurant_9");
-    ASSERT_TRUE(play.until(showsCloud, 15));
+    ASSERT_TRUE(play.until(isCloudUp, 15));
     play.click("delivery_guy");
     if (too_late) {
       gameState().level.time_limit = gameState().time;

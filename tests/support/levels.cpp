@@ -4,6 +4,29 @@ namespace kalira {
 
 bool isTaskOver() { return !tasks::isOpen(); }
 
+bool isCloudUp() { return isShown("exclamation_mark"); }
+
+Condition shows(Name id) {
+  return [id] { return isShown(id); };
+}
+
+Condition isIn(const Customer& guest, State state) {
+  return [guest, state] { return guest->getCurrentState() == state; };
+}
+
+Condition waitsForService(const Customer& guest) { return isIn(guest, State::WaitingForServe); }
+
+Int counter(Name variable) { return gameState().valueOf<Int>(variable); }
+
+bool isSet(Name variable) { return gameState().valueOf<Bool>(variable); }
+
+Customer invite(const StringArray& ids, Name queue, const StringArray& order) {
+  Handle<tabora::CustomerQueue> place = MAP->findCustomerMultiQueue(queue);
+  if (!place) place = MAP->findCustomerSingleQueue(queue);
+  MAP->createCustomers(ids, StringArray(ids.size(), "Man1"), LAYER_OBJECTS, place, order);
+  return customer(ids.front());
+}
+
 void keepOthersOut() {
   MAP->findCustomerSingleQueue("default")->locked = true;
   for (const Table& table : MAP->customer_multi_queues) table->locked = true;

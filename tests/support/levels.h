@@ -6,6 +6,18 @@
 namespace kalira {
 
 bool isTaskOver();
+// The usual "exclamation_mark" shows.
+bool isCloudUp();
+Condition shows(Name id);
+Condition isIn(const Customer& guest, State state);
+Condition waitsForService(const Customer& guest);
+
+// Variables of the game state.
+Int counter(Name variable);
+bool isSet(Name variable);
+
+// A party sets out for the table or the line of that name. Gives its leader.
+Customer invite(const StringArray& ids, Name queue, const StringArray& order = {});
 // No new guest finds a table, or room at the counter.
 void keepOthersOut();
 
