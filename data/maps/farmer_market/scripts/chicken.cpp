@@ -23,8 +23,6 @@ constexpr double CHICKEN_NEST_TIME = 3;
 constexpr Name WALK_UNIT = "scripts/chicken_cycling";
 constexpr Name LAY_UNIT = "scripts/chicken_interactable_activate";
 
-Position2 at(Name node) { return positionOf(node); }
-
 Bool& isArrowOn() { return gameState().variable<Bool>(CHIKEN_ARROW_ENABLE_VARIABLE_ID); }
 
 void askForAClick() {
@@ -40,7 +38,7 @@ StepList walkRound() {
         FEATURE_CHICKEN_PATH_NODE_5, FEATURE_CHICKEN_PATH_NODE_1}) {
     round += {
         [] { isArrowOn() = false; },
-        walkTo(SELF, at(node)),
+        walkTo(SELF, positionOf(node)),
         untilStill(SELF),
         askForAClick,
         pauseFor(2),
@@ -53,11 +51,11 @@ StepList lay(const Station& eggs) {
   return {
       sound(FEATURE_CHICKEN_ONCLICK_SOUND),
       untilStill(SELF),
-      walkTo(SELF, at(FEATURE_CHICKEN_PATH_NODE_1)),
+      walkTo(SELF, positionOf(FEATURE_CHICKEN_PATH_NODE_1)),
       untilStill(SELF),
 
       // She hides the eggs, but they can be taken from the moment she sits.
-      place(SELF, at(FEATURE_CHICKEN_NEST_POSITION)),
+      place(SELF, positionOf(FEATURE_CHICKEN_NEST_POSITION)),
       animate(SELF, "ChickenLayEggL"),
       [eggs] {
         eggs->alpha = 0;
@@ -69,7 +67,7 @@ StepList lay(const Station& eggs) {
       stopAnimation(SELF),
       pauseFor(0.5),
 
-      place(SELF, at(FEATURE_CHICKEN_PATH_NODE_1)),
+      place(SELF, positionOf(FEATURE_CHICKEN_PATH_NODE_1)),
       depth(SELF, 0),
       [eggs] { eggs->alpha = 255; },
   };
@@ -96,7 +94,7 @@ void create() {
   createArrow(FEATURE_CHICKEN_ARROW_ID, DEFAULT_POSITION, 180);
   if (!isShown(ITEM_EGG_ID)) return;
 
-  const Position2 start = at(FEATURE_CHICKEN_PATH_NODE_1);
+  const Position2 start = positionOf(FEATURE_CHICKEN_PATH_NODE_1);
   const Object hen = createInteractable("Chicken", FEATURE_CHICKEN_ID, start.x, start.y);
   hen->activation_script = LAY_UNIT;
   hen->interpreter.loadScript(WALK_UNIT, true);
