@@ -267,6 +267,20 @@ TEST(FarmerMarket, EarlyClickOnMoreyPutsHisCloudOff) {
   EXPECT_EQ(play.bubbles().back(), "farmer_market.TasksExtra_farmer_market_8_kalira_4");
 }
 
+TEST(FarmerMarket, WalkToTheCounterDoesNotLetACloudCountTwice) {
+  Play play("farmer_market_8");
+  ASSERT_TRUE(play.until(shows("ExclamationMarkID"), 25));
+  play.click("fm_counter_interactable");
+  PLAYER->interpreter.registerScript(pauseFor(5));
+  play.click("MoreyInteractableID");
+  play.wait(4);
+  ASSERT_TRUE(isStandingOn(PLAYER, "counter_walk_activation") && isShown("ExclamationMarkID"));
+  play.engine.input.click("MoreyInteractableID");
+  play.update();
+  ASSERT_TRUE(play.until(app::isHeroineFree, 20));
+  EXPECT_EQ(gameState().valueOf<Float>("task_counter"), 1);
+}
+
 TEST(FarmerMarket, FetchingTheLogUndoesTheWait) {
   Play play("farmer_market_9");
   ASSERT_TRUE(play.until(isFireOut));

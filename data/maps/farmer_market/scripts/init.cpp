@@ -70,7 +70,7 @@ void stirUpBee() {
 Units areaInit() {
   return {
       {"scripts/init", init},
-      {MAIN_COUNTER_ACTIVATION, walkToMainCounterAndRelease},
+      {MAIN_COUNTER_ACTIVATION, walkToMainCounter},
       {"scripts/bee_bush_interactable_activate", stirUpBee},
   };
 }
