@@ -120,6 +120,17 @@ TEST(Command, PlaysByHandAndGoesOnAfterABadCommand) {
   EXPECT_EQ(run({"play", "carlos_restaurant_2", "--manual"}, "look\n").status, 0);
 }
 
+TEST(Command, ListsNinetyLevelsAndPlaysTheStoryToTheCredits) {
+  const String names = run({"list"}).out;
+  EXPECT_EQ(std::ranges::count(names, '\n'), 90);
+  EXPECT_THAT(names, testing::StartsWith("carlos_restaurant_1\ncarlos_restaurant_2\n"));
+
+  const Outcome outcome = run({"play"});
+  EXPECT_EQ(outcome.status, 0) << outcome.errors;
+  EXPECT_THAT(outcome.out, HasSubstr("60 of 60 levels passed, 60 tasks completed"));
+  EXPECT_THAT(outcome.out, testing::EndsWith("The credits have rolled.\n"));
+}
+
 TEST(Command, ReportsAFaultWithItsUnit) {
   const Units units = {{"scripts/default", [] { Object()->visible = true; }}};
   const osprel::Game faulty{.areas = {{"carlos_restaurant", {units}}}};
