@@ -57,7 +57,9 @@ class Run {
   bool playByItself(const headless::LevelData& level) {
     Player player(engine_, tacticFor(level.name));
     do {
-      player.act();
+      // Other content may lack what the player's tactic looks for.
+      if (!engine_.dispatcher.guard({"the built-in player", {}}, nullptr, [&] { player.act(); }))
+        return false;
     } while (update());
     return !stalled_;
   }

@@ -137,6 +137,11 @@ TEST(Command, ReportsAFaultWithItsUnit) {
   const Outcome outcome = run({"play", "carlos_restaurant_x1"}, "", faulty);
   EXPECT_EQ(outcome.status, 3);
   EXPECT_THAT(outcome.errors, HasSubstr("fault in scripts/default"));
+
+  // Without its units the day lacks the objects that the player goes for.
+  const Outcome baffled = run({"play", "carlos_restaurant_3"}, "", {});
+  EXPECT_EQ(baffled.status, 3);
+  EXPECT_THAT(baffled.errors, HasSubstr("fault in the built-in player"));
 }
 
 }  // namespace
