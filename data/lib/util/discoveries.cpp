@@ -52,7 +52,7 @@ String entryFor(const Object& map_object) { return concat(MAP->name, "|", map_ob
 StepList shineOn(const Object& new_item, const Highlight& highlight) {
   return [new_item, highlight] {
     if (!new_item) return;
-    const Object prop = self();
+    const Object& prop = self();
     prop->map_position = new_item->map_position + highlight.offset;
     prop->animateAlpha({.amplitude = 255, .speed = 2, .function = Sine, .length = 0.25});
     prop->offset_z = new_item->offset_z + highlight.above_station;

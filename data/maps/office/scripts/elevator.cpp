@@ -20,7 +20,7 @@ void ride(const Object& rider, Position2 start, Direction toward) {
 }
 
 void setOffFromBelow() {
-  const Object rider = self();
+  const Object& rider = self();
   rider->variable<Bool>(ELEVATOR_LOCK) = true;
   rider->visible = true;
   carryRider(rider, ELEVATOR_BOTTOM_POSITION + elevatorOffsetOf(rider), Direction::Up,
@@ -30,7 +30,7 @@ void setOffFromBelow() {
 
 // One of a group first steps sideways, to the middle of the door.
 void stepOut() {
-  const Object rider = self();
+  const Object& rider = self();
   rider->move_animation_enabled = true;
   rider->force_move_speed = 0;
   if (findElevatorIndex(rider)) {

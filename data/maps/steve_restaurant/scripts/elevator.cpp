@@ -41,7 +41,7 @@ StepList walkToLineOf(MapNode node, int dy = 0) {
 }
 
 void setOffFromBelow() {
-  const Object rider = self();
+  const Object& rider = self();
   rider->variable<Bool>(ELEVATOR_LOCK) = true;
   rider->visible = true;
   ride(rider, belowFloor(ELEVATOR_BOTTOM_POSITION.get()) + elevatorOffsetOf(rider), Direction::Up);
@@ -139,7 +139,7 @@ void callCabin() {
 
 void rise() {
   driveCabin(Direction::Up);
-  const Object rider = self();
+  const Object& rider = self();
   rider->offset_z = 50;
   rider->visible = true;
   rider->move_animation_enabled = false;
@@ -148,7 +148,7 @@ void rise() {
 }
 
 void stepOut() {
-  const Object rider = self();
+  const Object& rider = self();
   rider->map_layer = LAYER_OBJECTS;
   rider->force_move_speed = CUSTOMER_WALK_SPEED;
   rider->move_animation_enabled = true;
