@@ -16,6 +16,14 @@ void runUnitIfAny(std::string_view area, const std::string& path) {
   if (unit) engine().dispatcher.run(*unit);
 }
 
+void tidyUpAfterSkip() {
+  gameState().tutorial_active = gameState().interpreter_input_allowed = false;
+  tempState().select_object_data.clear();
+  tempState().select_gui_data.clear();
+  tempState().deselect();
+  engine().screen->restoreAfterCutscene();
+}
+
 event::Fault waitOf(const Script& script, const std::string& who) {
   return {std::string(script.unit()),
           "stall: " + who + " waits at step " + std::to_string(script.stepNumber())};
@@ -30,7 +38,7 @@ TaskOutcome taskOutcome() {
 
 void Course::begin(const LevelData& level) {
   level_ = &level;
-  level_started_ = false;
+  level_started_ = hurrying_ = false;
   result_.reset();
   director_.clear();
   engine().resetFor(level);
@@ -62,21 +70,19 @@ void Course::advance(double seconds) {
   if (phase_ == Phase::Play && isDayOver()) endDay();
 }
 
-// What a cutscene sets for later, it sets in its opening steps or in its last.
+// A start sets what matters later in its opening steps or in its last, and then its map goes. What
+// a finish does stays, so it is run through to its end.
 void Course::skipCutscene() {
   if (!isInCutscene()) return;
+  if (phase_ == Phase::Finish) {
+    hurrying_ = true;
+    return;
+  }
   if (!director_has_run_) director_.run();
   director_has_run_ = true;
-
-  gameState().tutorial_active = gameState().interpreter_input_allowed = false;
-  tempState().select_object_data.clear();
-  tempState().select_gui_data.clear();
-  tempState().deselect();
-  engine().screen->restoreAfterCutscene();
-  if (phase_ != Phase::Finish) {
-    director_.skipToLastStep();
-    director_.run();
-  }
+  tidyUpAfterSkip();
+  director_.skipToLastStep();
+  director_.run();
   director_.clear();
 }
 
@@ -126,6 +132,7 @@ void Course::beginCutscene(Phase phase, std::string_view name) {
 
 void Course::endCutscene() {
   if (phase_ == Phase::Finish) {
+    if (std::exchange(hurrying_, false)) tidyUpAfterSkip();
     phase_ = Phase::Over;
     return;
   }

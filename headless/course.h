@@ -29,6 +29,8 @@ class Course {
 
   Phase phase() const { return phase_; }
   bool isInCutscene() const { return phase_ != Phase::Play && phase_ != Phase::Over; }
+  // A skipped finish is being run through, unseen and within one update.
+  bool isHurrying() const { return hurrying_; }
   bool isLevelStarted() const { return level_started_; }
   const LevelData& level() const { return *level_; }
   // Known once the day has ended.
@@ -54,6 +56,7 @@ class Course {
   std::optional<event::Result> result_;
 
   Script director_;
+  bool hurrying_ = false;
   bool director_has_run_ = false;
   bool prepared_for_play_ = false;  // by the cutscene that is running
   double time_on_step_ = 0;

@@ -3,6 +3,15 @@
 #include <stdexcept>
 
 namespace headless {
+namespace {
+
+bool outlastsItsScene(const Event& event) {
+  return std::holds_alternative<event::Map>(event) || std::holds_alternative<event::Music>(event) ||
+         std::holds_alternative<event::Credits>(event) ||
+         std::holds_alternative<event::Fault>(event);
+}
+
+}  // namespace
 
 Engine::Engine(const Content& game_content, const osprel::Game& game, Profile& player_profile,
                Options engine_options, Listener listener)
@@ -24,8 +33,16 @@ Engine::~Engine() { current_ = nullptr; }
 
 void Engine::update() {
   if (course.phase() == Phase::Over) return;
-  const double seconds = scene_manager.time_delta;
   ++updates_;
+  advance();
+  while (course.isHurrying() && !course.stall()) {
+    input.next();
+    advance();
+  }
+}
+
+void Engine::advance() {
+  const double seconds = scene_manager.time_delta;
   state.time = static_cast<double>(++clock_) / options.fps;
   retired_stages_.clear();
 
@@ -41,7 +58,7 @@ void Engine::update() {
 }
 
 void Engine::emit(const Event& event) const {
-  if (listener_) listener_(event);
+  if (listener_ && (!course.isHurrying() || outlastsItsScene(event))) listener_(event);
 }
 
 void Engine::warnMissing(std::string_view kind, std::string_view name) const {

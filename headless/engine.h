@@ -81,6 +81,8 @@ class Engine {
   friend Engine& engine();
   static inline Engine* current_ = nullptr;
 
+  void advance();
+
   Listener listener_;
   std::unique_ptr<Stage> stage_;
   std::vector<std::unique_ptr<Stage>> retired_stages_;

@@ -154,6 +154,18 @@ TEST(Stills, SkippedInTheDarkLeaveTheDayInTheLight) {
   EXPECT_FALSE(object("dj_cut_scene"));
 }
 
+TEST(Ending, SkippedStillEndsTheGame) {
+  Play play("barbecue_10", WITH_STORY);
+  ASSERT_TRUE(play.playUntil([&] { return play.linesOf(Phase::Finish).size() == 1; }));
+  play.engine.input.skip();
+  play.update();
+  EXPECT_EQ(play.phase(), Phase::Over);
+  EXPECT_EQ(play.linesOf(Phase::Finish).size(), 1U);
+  EXPECT_EQ(play.all<event::Credits>().size(), 1U);
+  EXPECT_EQ(play.engine.audio.music, "finish");
+  EXPECT_EQ(overlay()->alpha, 0);
+}
+
 TEST(Ending, ItsCaptionIsWhiteOnBlackAndTheWindowComesBack) {
   Play play("barbecue_10", WITH_STORY);
   const auto window = gui("message", "image_message_0");
