@@ -41,7 +41,11 @@ TEST(Poses, LoopPassesOverAnEntryWithoutExpressionAndThePhoneComesToRest) {
 }
 
 TEST(TaskPanel, ShowsTicksAndTheOutcomeOfTheLaterCall) {
-  Diner diner({.init = tasks::setupGui, .activate = tasks::complete});
+  // The first click on the bell completes the task, the second fails it.
+  Diner diner({.init = tasks::setupGui, .activate = [] {
+                 tasks::isCompleted() ? tasks::fail() : tasks::complete();
+                 tempState().selected->releaseActivationLock();
+               }});
   tasks::setupIndicatorGui(4);
   tasks::setIndicators(3);
   EXPECT_EQ(gameGui("progress_task")->progress, 0.6875);
@@ -54,13 +58,21 @@ TEST(TaskPanel, ShowsTicksAndTheOutcomeOfTheLaterCall) {
   EXPECT_EQ(gameState().score, 200);
   EXPECT_EQ(gameGui("image_task")->image, "gui.gui/task_completed");
   EXPECT_FALSE(gameGui("progress_task")->visible);
-  tasks::fail();
+  EXPECT_TRUE(gameGui("particle_task_completed")->enabled);
+
+  diner.click("bell");
   EXPECT_EQ(gameGui("image_task")->image, "gui.gui/task_failed");
+  EXPECT_TRUE(gameGui("particle_task_failed")->enabled &&
+              gameGui("animator_task_scaler_x")->enabled);
+  EXPECT_TRUE(tasks::isFailed() && !tasks::isCompleted());
+  EXPECT_EQ(gameState().score, 200);
+  EXPECT_THAT(diner.sounds(), ElementsAre("task_completed", "task_failed"));
   EXPECT_EQ(diner.idleOut().task, TaskOutcome::Failed);
 }
 
 TEST(TaskPanel, CopesWithOddUse) {
   Diner diner({}, "diner_busy");
+  tasks::setupProgressGui();
   tasks::setupIndicatorGui(0);
   tasks::setIndicators(0);
   EXPECT_EQ(gameGui("progress_task")->progress, TASK_PROGRESS_MIN);
@@ -76,6 +88,8 @@ TEST(TaskPanel, CopesWithOddUse) {
   tasks::complete();
   EXPECT_TRUE(tasks::isCompleted());
   EXPECT_EQ(gameState().score, 0);
+  tasks::fail();
+  EXPECT_TRUE(tasks::isFailed());
 }
 
 TEST(TaskPanel, SlidesItsLabelOnClicks) {
