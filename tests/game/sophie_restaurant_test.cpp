@@ -308,6 +308,7 @@ TEST(SophieRestaurant, AnItemFadesAndSpoilsAndLosesTheLevel) {
   ASSERT_TRUE(play.until([&] { return item->alpha < 255; }));
   EXPECT_THAT(item->time, testing::AllOf(testing::Ge(5), testing::Le(8.1)));
   play.wait(2.9);
+  EXPECT_EQ(item->alpha, 0);
   EXPECT_TRUE(tasks::isOpen());
   play.wait(0.2);
   EXPECT_TRUE(tasks::isFailed() && gameState().level_failed);

@@ -1,5 +1,7 @@
 // Extra level 4: what is on the tray spoils after 8 to 11 seconds, and that loses the level. Reach
 // the pass mark before time runs out.
+#include <algorithm>
+
 #include "data/lib/rules/score_goal.h"
 #include "data/maps/sophie_restaurant/levels.h"
 
@@ -13,7 +15,8 @@ void spoil(int spoil_time) {
   // A copy, for a spoiled item leaves the tray.
   for (const auto& item : std::vector(gameState().items)) {
     if (item->time > spoil_time - FADING_TIME && item->time <= spoil_time) {
-      item->alpha -= FADE_PER_UPDATE;
+      // At ten an update it is clear well before its time is up, and stays so.
+      item->alpha = std::max(item->alpha - FADE_PER_UPDATE, 0.0);
     }
     if (item->time < spoil_time) continue;
     gameState().deleteInventoryItem(item);
