@@ -17,6 +17,9 @@ StepList opening() {
       enter(MAN1, "Man1", "man1", {1695, 235}),
       enter(MAN2, "Man2", "man2", {1800, 225}),
       enter(WOMAN2, "Woman2", "woman2", {1905, 230}),
+      cutTrack(MAN1),
+      cutTrack(MAN2),
+      cutTrack(WOMAN2),
       putDown("pasta_prosciutto0", "task_pasta_4", {903, 705}, 140),
       putDown("gloche0", "gloche", {992, 790}),
   };
