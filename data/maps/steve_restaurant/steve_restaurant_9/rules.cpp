@@ -40,7 +40,7 @@ void prepare() {
   if (!gameState().isLevelStarted()) return;
 
   tasks::setupGui();
-  prepareMoreyAsCleaner();
+  hireMoreyToClean();
   hooks()._onSceneUpdateLogic = Visits();
 }
 
