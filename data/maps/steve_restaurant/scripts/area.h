@@ -19,6 +19,8 @@ inline constexpr Name MOREY_PIANO_POSE = "seated_piano_pose_R";
 // once it is unlocked.
 void stockStationsOfDay(int day);
 
+// Morey cleans, with his bucket.
+void hireMoreyToClean();
 // She cleans, and Morey is the entertainer. The level's hook calls `updateHelpers`.
 void hirePianist();
 void updateHelpers();

@@ -16,6 +16,10 @@ namespace {
 constexpr Name MOREY_ENTERTAINER_FAIL_ANIMATION_NAME = "MoreySeatedPianoShakeHeadR";
 constexpr Name MOREY_ENTERTAINER_IDLE_FRAME_ANIMATION_NAME = "MoreySeatedPianoIdleR";
 constexpr Name MOREY_ENTERTAINER_WORK_PARTICLE_ANIMATION_NAME = "MusicNotesMorey";
+// The pianist neither walks nor shows anything when he refuses.
+constexpr Name MOREY_ENTERTAINER_WALK_FRAME_ANIMATION_NAME = "";
+constexpr Name MOREY_ENTERTAINER_FAIL_PARTICLE_ANIMATION_NAME = "";
+constexpr Name MOREY_CLEANER_WALK_FRAME_ANIMATION_NAME = "MoreyWalkBucket";
 
 struct Opening {
   Name station;
@@ -112,6 +116,12 @@ void stockStationsOfDay(int day) {
   if (day >= SECOND_CAVIAR_DAY) offerSecondStation("caviar_1", "ST_CaviarBlack");
 }
 
+void hireMoreyToClean() {
+  prepareCleaner("Morey", MOREY_CLEANER_ID, MOREY_CLEANING_ANIMATION_NAME,
+                 MOREY_FAIL_ANIMATION_NAME, MOREY_CLEANER_IDLE_FRAME_ANIMATION_NAME,
+                 MOREY_CLEANER_WALK_FRAME_ANIMATION_NAME);
+}
+
 void hirePianist() {
   letKaliraClean();
   prepareEntertainer(
@@ -119,7 +129,9 @@ void hirePianist() {
       {.work_frame_animation_name = MOREY_ENTERTAINER_WORK_ANIMATION_NAME,
        .fail_frame_animation_name = MOREY_ENTERTAINER_FAIL_ANIMATION_NAME,
        .idle_frame_animation_name = MOREY_ENTERTAINER_IDLE_FRAME_ANIMATION_NAME,
+       .move_frame_animation_name = MOREY_ENTERTAINER_WALK_FRAME_ANIMATION_NAME,
        .work_particle_animation_name = MOREY_ENTERTAINER_WORK_PARTICLE_ANIMATION_NAME,
+       .fail_particle_animation_name = MOREY_ENTERTAINER_FAIL_PARTICLE_ANIMATION_NAME,
        .movement_allowed = false});
   setPose(object(MOREY_ENTERTAINER_ID), MOREY_PIANO_POSE, "neutral");
 }

@@ -22,7 +22,7 @@ void prepare() {
   gameState().createVariable<Float>(LOOKS.timer.variable);
   tasks::setupGui();
   tasks::setupIndicatorGui(LOOKS.task_indicator_limit);
-  prepareMoreyAsCleaner();
+  hireMoreyToClean();
   hooks()._onSceneUpdateLogic = [] {
     cleaners::update();
     if (!tasks::isCompleted()) LOOKS.update();

@@ -19,7 +19,7 @@ void prepare() {
   if (!gameState().isLevelStarted()) return;
 
   tasks::setupGui();
-  prepareMoreyAsCleaner();
+  hireMoreyToClean();
   hooks()._onSceneUpdateLogic = update;
 }
 

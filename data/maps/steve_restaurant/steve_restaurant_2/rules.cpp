@@ -12,7 +12,7 @@ constexpr Name LAYER_PENDING = "layer_pending";
 constexpr TaskTimer TIMER{"task_counter_start_time"};
 constexpr double INTERVAL = 5;
 constexpr double LAYER_TIME = 1;
-constexpr int LAYERS = 5;
+constexpr int task_indicator_count = 5;
 
 Float& layersDone() { return gameState().variable<Float>("task_counter"); }
 Int& layerOffset() { return gameState().variable<Int>("cake_layer_offset"); }
@@ -28,7 +28,7 @@ void bake() {
     setVisible(EXCLAMATION_MARK_ID, false);
     TIMER.restart();
   }
-  if (layersDone() >= LAYERS) tasks::complete();
+  if (layersDone() >= task_indicator_count) tasks::complete();
 }
 
 void prepare() {
@@ -39,10 +39,10 @@ void prepare() {
   gameState().createVariable<Float>("task_counter");
   if (const auto offset = gameState().createVariable<Int>("cake_layer_offset")) offset->value = 140;
   tasks::setupGui();
-  prepareMoreyAsCleaner();
+  hireMoreyToClean();
   hooks()._onSceneUpdateLogic = [] {
     cleaners::update();
-    tasks::setupIndicatorGui(LAYERS);
+    tasks::setupIndicatorGui(task_indicator_count);
     if (!tasks::isCompleted()) bake();
     tasks::setIndicators(layersDone());
   };
@@ -85,7 +85,10 @@ void addLayer() {
       release(cake),
       turn(SELF, Direction::Down),
       [cake] {
-        self()->startFrameAnimation(MAP->work_frame_animation_name);
+        if (cake->progress >= 1) return;
+        if (!MAP->work_frame_animation_name.empty()) {
+          self()->startFrameAnimation(MAP->work_frame_animation_name);
+        }
         cake->display_progress = true;
       },
       untilAnimationEnds(SELF),

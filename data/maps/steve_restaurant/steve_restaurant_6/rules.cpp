@@ -44,7 +44,7 @@ void prepare() {
 
   gameState().createVariable<Int>(ARROW_COUNT_VARIABLE_ID);
   tasks::setupGui();
-  prepareMoreyAsCleaner();
+  hireMoreyToClean();
   hooks()._onSceneUpdateLogic = update;
 }
 

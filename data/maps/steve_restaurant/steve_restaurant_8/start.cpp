@@ -41,6 +41,7 @@ StepList theCall() {
       line(KALIRA, "6_kalira"),
       pose(KALIRA, "smartphone"),
       line(KALIRA, "7_kalira"),
+      pose(KALIRA, "smartphone"),
       line(KALIRA, "8_kalira"),
       pose(KALIRA, "smartphone_look", "sad"),
       pauseFor(0.5),

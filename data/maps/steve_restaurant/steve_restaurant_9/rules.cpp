@@ -17,7 +17,7 @@ struct Visits {
   void operator()() {
     cleaners::update();
     if (!tasks::isOpen()) return;
-    visit.update(delivery_state, task_counter_start_time);
+    visit.update(DELIVERY_STATE, TASK_COUNTER_START_TIME);
     if (!isPastTimeLimit()) return;
     visit.leaveUnserved();
     tasks::fail();
@@ -31,8 +31,9 @@ struct Visits {
                       .way_in = {{1530, 550}},
                       .task_interval = TASK_INTERVAL,
                       .task_waiting_time = TASK_WAITING_TIME};
-  Int delivery_state = DeliveryVisit::OUTSIDE;
-  Float task_counter_start_time = gameState().time;
+  // The level's own numbers, set afresh at every play.
+  Int DELIVERY_STATE = DeliveryVisit::OUTSIDE;
+  Float TASK_COUNTER_START_TIME = gameState().time;
 };
 
 void prepare() {
@@ -40,7 +41,7 @@ void prepare() {
   if (!gameState().isLevelStarted()) return;
 
   tasks::setupGui();
-  prepareMoreyAsCleaner();
+  hireMoreyToClean();
   hooks()._onSceneUpdateLogic = Visits();
 }
 

@@ -22,7 +22,7 @@ void prepare() {
 
   tasks::setupGui();
   tasks::enableDefaultCompletedOnFinish();
-  prepareMoreyAsCleaner();
+  hireMoreyToClean();
   hooks()._onSceneUpdateLogic = update;
 }
 

@@ -24,7 +24,7 @@ void prepare() {
   gameState().createVariable<Int>(COUNTER);
   tasks::setupGui();
   tasks::setupIndicatorGui(GOAL);
-  prepareMoreyAsCleaner();
+  hireMoreyToClean();
   hooks()._onSceneUpdateLogic = [] {
     cleaners::update();
     Int& combos = gameState().variable<Int>(COUNTER);

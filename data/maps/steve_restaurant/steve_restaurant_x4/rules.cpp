@@ -11,15 +11,24 @@ constexpr Name COUNTER = "counter";
 constexpr int TASK_INDICATOR_COUNT = 7;
 constexpr double TASK_INTERVAL = 10;
 
+// Bools of the game state: the spot has had its photo.
+constexpr Name POSITION_1 = "position1";
+constexpr Name POSITION_2 = "position2";
+constexpr Name POSITION_3 = "position3";
+constexpr Name POSITION_4 = "position4";
+constexpr Name POSITION_5 = "position5";
+constexpr Name POSITION_6 = "position6";
+constexpr Name POSITION_7 = "position7";
+
 constexpr struct PhotoSpot {
-  Name taken;  // a Bool of the game state
+  Name taken;
   Position2 at;
   Name node;
 } SPOTS[] = {
-    {"position1", {321, 507}, "camera_bubble_1"},  {"position2", {460, 278}, "camera_bubble_2"},
-    {"position3", {681, 520}, "camera_bubble_3"},  {"position4", {740, 168}, "camera_bubble_4"},
-    {"position5", {864, 254}, "camera_bubble_5"},  {"position6", {1074, 524}, "camera_bubble_6"},
-    {"position7", {1420, 368}, "camera_bubble_7"},
+    {POSITION_1, {321, 507}, "camera_bubble_1"},  {POSITION_2, {460, 278}, "camera_bubble_2"},
+    {POSITION_3, {681, 520}, "camera_bubble_3"},  {POSITION_4, {740, 168}, "camera_bubble_4"},
+    {POSITION_5, {864, 254}, "camera_bubble_5"},  {POSITION_6, {1074, 524}, "camera_bubble_6"},
+    {POSITION_7, {1420, 368}, "camera_bubble_7"},
 };
 
 Int& photos() { return gameState().variable<Int>(COUNTER); }
@@ -42,7 +51,7 @@ void update(double& last_showing) {
   if (gameState().time >= last_showing + TASK_INTERVAL) {
     setVisible(TASK_CAMERA_BUBBLE, true);
     last_showing = gameState().time;
-    qbind::log::warn(gameState().valueOf<Bool>(SPOTS[0].taken) ? "true" : "false");
+    qbind::log::warn(gameState().valueOf<Bool>(POSITION_1) ? "true" : "false");
   }
   if (photos() == TASK_INDICATOR_COUNT) {
     setVisible(TASK_CAMERA_BUBBLE, false);
