@@ -294,6 +294,16 @@ TEST(FarmerMarket, ChickenOrdersOnlyWhatAChickenEats) {
   EXPECT_EQ(counter("task_counter"), 6);
 }
 
+TEST(FarmerMarket, ChickenWithNothingToEatOnTheMenuNeverOrders) {
+  Play play("farmer_market_6");
+  keepOthersOut();
+  gameState().final_items.clear();
+  play.wait(70);
+  EXPECT_THAT(customer("perma_chicken")->order_names, IsEmpty());
+  EXPECT_NEAR(gameState().valueOf<Float>("order_start_time"), 60, 0.1) << "it looks every 20 s";
+  EXPECT_TRUE(tasks::isOpen());
+}
+
 // The deadline comes before his next order is due, which would take the ended one's place.
 TEST(FarmerMarket, OrderEndedByTheDeadlineDoesNotCount) {
   Play play("farmer_market_7");
