@@ -1,4 +1,5 @@
 #include "data/lib/staging/words.h"
+#include "data/lib/util/discoveries.h"
 #include "tests/support/levels.h"
 
 namespace kalira {
@@ -122,6 +123,53 @@ TEST(FarmerMarket, UpgradedGrillAndJuicerNeverBurn) {
   }
 }
 
+TEST(FarmerMarket, BranchesSwayAndTheDayBrightens) {
+  struct Swing {
+    double low = 1e9;
+    double high = -1e9;
+    void add(double value) {
+      low = std::min(low, value);
+      high = std::max(high, value);
+    }
+  };
+  const struct {
+    Name id;
+    double degrees, scale_x, scale_amplitude;
+  } branches[] = {{"left_branch", 1.2, 0.995, 0.02},
+                  {"right_branch", 1.2, 0.99, 0.02},
+                  {"bottom_branch", 0, 0.99, 0.035}};
+
+  Play play("farmer_market_4");
+  keepOthersOut();
+  std::vector<Swing> angles(std::size(branches));
+  std::vector<Swing> widths(std::size(branches));
+  // The slowest takes a little over 8 seconds to and fro.
+  while (gameState().time < 9) {
+    play.update();
+    for (std::size_t i = 0; i < std::size(branches); ++i) {
+      angles[i].add(object(branches[i].id)->angle);
+      widths[i].add(object(branches[i].id)->scale_x);
+    }
+  }
+  for (std::size_t i = 0; i < std::size(branches); ++i) {
+    SCOPED_TRACE(branches[i].id);
+    EXPECT_NEAR(angles[i].high, branches[i].degrees, 0.01);
+    EXPECT_NEAR(angles[i].low, -branches[i].degrees, 0.01);
+    EXPECT_NEAR(widths[i].high, branches[i].scale_x + branches[i].scale_amplitude, 0.001);
+    EXPECT_NEAR(widths[i].low, branches[i].scale_x - branches[i].scale_amplitude, 0.001);
+  }
+
+  const double day = gameState().level.time_limit;
+  const Layer daylight = MAP->getMapLayer("background_day");
+  const std::pair<double, double> alpha_at[] = {
+      {0.15 * day - 0.5, 0}, {0.35 * day, 127.5}, {0.55 * day + 0.5, 255}, {0.9 * day, 255}};
+  for (const auto& [time, alpha] : alpha_at) {
+    ASSERT_TRUE(play.until([time] { return gameState().time >= time; }));
+    EXPECT_TRUE(daylight->visible);
+    EXPECT_NEAR(daylight->alpha, alpha, 1) << "at " << time;
+  }
+}
+
 TEST(FarmerMarket, WithoutSoupThereIsNoFireAndNoButterfly) {
   for (const Name level : {"farmer_market_1", "farmer_market_x1"}) {
     Play play(level);
@@ -161,6 +209,8 @@ TEST(FarmerMarket, NetDropsOnceAndEachClickOnTheBushFreesABee) {
   for (const Name id : {"clicknet", "clicknet", "bee_bush", "bee_bush"}) play.click(id);
   EXPECT_TRUE(object("bee_1") && object("bee_2"));
   EXPECT_EQ(play.bonuses("secret"), 1);
+  EXPECT_THAT(mesora::profile().getArray(PROFILE_LEVELS_SECRETS_FOUND),
+              ElementsAre("farmer_market|bee_bush"));
   play.wait(2);
   EXPECT_EQ(std::ranges::count(play.all<event::Animation>(), "FM_Net", &event::Animation::name), 1);
   EXPECT_TRUE(isShown("dropped_net") && !isShown("clicknet"));
@@ -242,6 +292,16 @@ TEST(FarmerMarket, ChickenOrdersOnlyWhatAChickenEats) {
     hen->completeOrder();
   }
   EXPECT_EQ(counter("task_counter"), 6);
+}
+
+TEST(FarmerMarket, ChickenWithNothingToEatOnTheMenuNeverOrders) {
+  Play play("farmer_market_6");
+  keepOthersOut();
+  gameState().final_items.clear();
+  play.wait(70);
+  EXPECT_THAT(customer("perma_chicken")->order_names, IsEmpty());
+  EXPECT_NEAR(gameState().valueOf<Float>("order_start_time"), 60, 0.1) << "it looks every 20 s";
+  EXPECT_TRUE(tasks::isOpen());
 }
 
 // The deadline comes before his next order is due, which would take the ended one's place.

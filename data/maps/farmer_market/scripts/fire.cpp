@@ -64,11 +64,15 @@ void blaze() { loopOnFlame("farmer_market.grill/fire_", 10); }
 
 void smoulder() { loopOnFlame("farmer_market.grill/ash_", 8); }
 
-void bubbleAway() {
-  for (const Pot& pot : POTS) {
-    if (isShown(pot.animation_object))
-      object(pot.animation_object)->startFrameAnimation(pot.animation);
-  }
+// The pot whose steam shows, if one does.
+const Pot* steamingPot() {
+  const auto it =
+      std::ranges::find_if(POTS, [](const Pot& pot) { return isShown(pot.animation_object); });
+  return it == std::end(POTS) ? nullptr : &*it;
+}
+
+void bubbleAway(const Pot* pot) {
+  if (pot) object(pot->animation_object)->startFrameAnimation(pot->animation);
 }
 
 void goOut() {
@@ -76,19 +80,17 @@ void goOut() {
   object(SOUP_BEANS_PROP)->offset_z = object(SOUP_BEANS_ITEM)->offset_z + 1;
   smoulder();
   isOut() = true;
-  for (const Pot& pot : POTS) {
-    object(pot.id)->image_name = pot.cold_image;
-    object(pot.animation_object)->stopFrameAnimation();
-  }
+  for (const Pot& pot : POTS) object(pot.id)->image_name = pot.cold_image;
+  if (const Pot* pot = steamingPot()) object(pot->animation_object)->stopFrameAnimation();
 }
 
-void relight() {
+void relight(const Pot* steaming) {
   isWoodPickedUp() = false;
   isOut() = false;
   object(SOUP_BEANS_ITEM)->offset_z = 100;
   object(SOUP_BEANS_PROP)->offset_z = 0;
   for (const Pot& pot : POTS) object(pot.id)->image_name = pot.hot_image;
-  bubbleAway();
+  bubbleAway(steaming);
   blaze();
   FIRE_CYCLE_START_TIME.restart();
 }
@@ -118,7 +120,7 @@ void fetchWood() {
       gait(SELF, PLAYER_ORIGINAL_WALK_ANIMATION),
       perform(SELF, PLAYER_WORK_ANIMATION_LOOPED, 1),
       atEase(SELF),
-      relight,
+      [steaming = steamingPot()] { relight(steaming); },
   });
 }
 
@@ -167,7 +169,7 @@ void light() {
   cloud->map_position = woodpile - Position2{0, 200};
 
   for (const Pot& pot : POTS) setVisible(pot.animation_object, isInUse(pot));
-  bubbleAway();
+  bubbleAway(steamingPot());
 }
 
 void update(double burn_time) {
