@@ -180,7 +180,8 @@ StepList cookingLesson() {
       pose(CARLOS, "positive", "neutral"),
       line(CARLOS, "Tutorial0Tutor_2"),
 
-      // The pan. Here any click is taken.
+      // The pan. The guest it cooks for is named while the input is shut; then the input opens
+      // without the tutorial's filter, so any click is taken, but only the pan's ends the wait.
       aimGateAt("customer_1"),
       pointAt("mapitemprocessor_1", OVER_STATION),
       [] { gameState().interpreter_input_allowed = true; },

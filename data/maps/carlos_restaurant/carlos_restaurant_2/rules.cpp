@@ -12,11 +12,23 @@ constexpr Name EXCLAMATION_MARK = "cloud_exclamation";
 constexpr Name READING = "KaliraChefReadingLawbook_Player";
 constexpr double READING_TIME = 40;
 
+// The bar stands over her while she reads, and over the book while it lies on the counter.
+struct Place {
+  Position2 at;
+  int offset_z = 0;
+};
+constexpr Place READING_PLACE{{685, 200}, 300};
+constexpr Place RESTING_PLACE{{705, 265}, -5};
+
+void putAt(const Object& holder, const Place& place) {
+  holder->map_position = place.at;
+  holder->offset_z = place.offset_z;
+}
+
 void read(const Object& book, const Object& holder) {
   book->visible = false;
   setVisible(EXCLAMATION_MARK, false);
-  holder->map_position = {685, 200};
-  holder->offset_z = 300;
+  putAt(holder, READING_PLACE);
   if (!fill(holder, READING_TIME)) return;
   tasks::complete();
   endWorkAt(holder);
@@ -28,10 +40,7 @@ void update() {
   tasks::setupProgressGui();
   const Object book = object(LAW_BOOK);
   const Object holder = object(TASK_LAW_BOOK_ID);
-  if (!tasks::isCompleted()) {
-    holder->map_position = {705, 265};
-    holder->offset_z = -5;
-  }
+  if (!tasks::isCompleted()) putAt(holder, RESTING_PLACE);
   if (PLAYER->isFrameAnimationRunning(READING)) {
     read(book, holder);
   } else {

@@ -54,6 +54,8 @@ void watchCounter() {
       const bool is_here = guest->map_position == line->positions.at(place - 1);
       if (is_here && !has_flyer && !is_armed) meetAtTheFront(guest, place);
       if (!is_armed) continue;
+      // While anyone waits for a flyer the cloud stays up. One who walks out without it loses the
+      // level, and the rule ends there.
       const bool walks_out = !has_flyer && guest->getCurrentState() == State::Leaving;
       setVisible(EXCLAMATION_MARK_ID, !walks_out);
       if (walks_out) return tasks::failLevel();
