@@ -58,7 +58,7 @@ StepList takeABreak(const Customer& dj) {
   };
 }
 
-void placeOrder(const Customer& dj) {
+void placeOrder(const Customer& dj, Bool& has_ordered) {
   const String item = pickFrom(gameState().final_items).name;
   setVisible(DJ_ENTERTAINER_ID, false);
   dj->visible = true;
@@ -67,6 +67,8 @@ void placeOrder(const Customer& dj) {
   isEntertainerOn() = false;
   dj->interpreter.reset();
   dj->interpreter.registerScript(takeABreak(dj));
+  LAST_ORDER.restart();
+  has_ordered = true;
   qbind::log::warn(concat("Customer ordered: ", item, " at time: ", gameState().time));
 }
 
@@ -84,7 +86,9 @@ void feedDj() {
   }
 
   const bool is_due = gameState().time < FIRST_ORDER_BEFORE || LAST_ORDER.hasRun(ORDER_INTERVAL);
-  if (!has_ordered && is_due && dj->getCurrentState() == State::WaitingNeutral) placeOrder(dj);
+  if (!has_ordered && is_due && dj->getCurrentState() == State::WaitingNeutral)
+    placeOrder(dj, has_ordered);
+  // An order that he has opened by any other way is timed from the update that sees it.
   const bool is_waiting = !dj->current_order_names.empty();
   if (is_waiting && !has_ordered) {
     has_ordered = true;
