@@ -164,7 +164,7 @@ TEST(FarmerMarket, BranchesSwayAndTheDayBrightens) {
   const std::pair<double, double> alpha_at[] = {
       {0.15 * day - 0.5, 0}, {0.35 * day, 127.5}, {0.55 * day + 0.5, 255}, {0.9 * day, 255}};
   for (const auto& [time, alpha] : alpha_at) {
-    ASSERT_TRUE(play.until([time] { return gameState().time >= time; }));
+    ASSERT_TRUE(play.until([until = time] { return gameState().time >= until; }));
     EXPECT_TRUE(daylight->visible);
     EXPECT_NEAR(daylight->alpha, alpha, 1) << "at " << time;
   }
