@@ -14,16 +14,44 @@ Customer bringPayingGuest(Play& play, const String& id) {
   return guest;
 }
 
-INSTANTIATE_TEST_SUITE_P(Episode1, NeglectedLevel,
-                         testing::Values(Neglect{"carlos_restaurant_1", 38, 48, false},
-                                         Neglect{"carlos_restaurant_8", 8, 8.05, false},
-                                         Neglect{"carlos_restaurant_9", 81, 83, false},
-                                         Neglect{"carlos_restaurant_10", 55, 57, false},
-                                         Neglect{"carlos_restaurant_x1", 180.01, 180.02, false},
-                                         Neglect{"carlos_restaurant_x2", 180.01, 180.02, false},
-                                         Neglect{"carlos_restaurant_x3", 180.01, 180.02, false},
-                                         Neglect{"carlos_restaurant_x5", 190, 300, true}),
-                         levelOf<Neglect>);
+struct Failure {
+  Name level;
+  void (*blunder)(Play&);  // after it, the player does nothing
+  double earliest;         // game time of the failure
+  double latest;
+  bool fails_level;
+};
+
+void doNothing(Play&) {}
+
+// He is served but gets no flyer, and waits to pay until he gives up.
+void letAGuestGoWithoutAFlyer(Play& play) { bringPayingGuest(play, "guest"); }
+
+class CarlosFailure : public testing::TestWithParam<Failure> {};
+
+TEST_P(CarlosFailure, FailsTheTask) {
+  Play play(GetParam().level);
+  GetParam().blunder(play);
+  ASSERT_TRUE(play.until(isTaskOver));
+  EXPECT_TRUE(tasks::isFailed());
+  EXPECT_GE(gameState().time, GetParam().earliest);
+  EXPECT_LE(gameState().time, GetParam().latest);
+  EXPECT_EQ(play.idleOut().level_failed, GetParam().fails_level);
+  EXPECT_EQ(std::ranges::count(play.sounds(), "task_failed"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Episode1, CarlosFailure,
+    testing::Values(Failure{"carlos_restaurant_1", doNothing, 38, 48, false},
+                    Failure{"carlos_restaurant_8", doNothing, 8, 8.05, false},
+                    Failure{"carlos_restaurant_9", doNothing, 81, 83, false},
+                    Failure{"carlos_restaurant_10", doNothing, 55, 57, false},
+                    Failure{"carlos_restaurant_x1", doNothing, 180.01, 180.02, false},
+                    Failure{"carlos_restaurant_x2", doNothing, 180.01, 180.02, false},
+                    Failure{"carlos_restaurant_x3", doNothing, 180.01, 180.02, false},
+                    Failure{"carlos_restaurant_x4", letAGuestGoWithoutAFlyer, 89, 90, true},
+                    Failure{"carlos_restaurant_x5", doNothing, 190, 300, true}),
+    levelOf<Failure>);
 
 TEST(CarlosRestaurant, ScoreAtTheMarkCompletesSomeGoalsButNotTheFlyers) {
   for (const auto& [level, outcome] : {std::pair{"carlos_restaurant_x1", TaskOutcome::Completed},
