@@ -211,6 +211,8 @@ TEST(Barbecue, TheMassagePlaceOutlastsAGuestWhoHasGone) {
     const Customer guest = seat(play, "massage_queue", {"first"}, {"BQ_OilMassage"});
     if (at_the_click) guest->completeInteraction();
     play.click("massage_table");
+    // Without a guest she does not set out; with one, he leaves while she is on her way.
+    EXPECT_EQ(app::isHeroineFree(), at_the_click);
     guest->completeInteraction();
     ASSERT_TRUE(play.until(app::isHeroineFree, 2));
     EXPECT_THAT(play.logs(), Not(Contains("Našao ulje!")));
