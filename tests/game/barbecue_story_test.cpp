@@ -115,6 +115,13 @@ TEST(Photo, IsTakenByOneClickBehindAnOpenGate) {
   EXPECT_EQ(overlay()->alpha, 0);
 }
 
+TEST(Dive, SplashesBesideWhereTonyTakesOff) {
+  Play play("barbecue_5", WITH_STORY);
+  ASSERT_TRUE(play.playUntil([] { return bool(object("splash")); }));
+  EXPECT_EQ(object("splash")->map_position, (Position2{425, 645}));
+  EXPECT_EQ(TONY->map_position, (Position2{665, 645}));
+}
+
 TEST(Stills, EachNeedsAFreshClickAfterItsFade) {
   Play play("barbecue_10", WITH_STORY);
   ASSERT_TRUE(playToLine(play, "START_2_steve"));

@@ -122,6 +122,22 @@ TEST(Barbecue, DuskFallsAsEachDayHasIt) {
   }
 }
 
+TEST(Barbecue, TheFryerBubblesOnlyOnDaysWithFries) {
+  for (const auto& [level, has_fries] : {std::pair{"barbecue_5", false},
+                                         {"barbecue_6", true},
+                                         {"barbecue_x3", false},
+                                         {"barbecue_x4", true}}) {
+    Play play(level, NO_STORY);
+    const Object oil = object("fryer_oil_animation");
+    ASSERT_EQ(bool(oil), has_fries) << level;
+    if (!oil) continue;
+    const Object fryer = object("fryer");
+    EXPECT_EQ(oil->map_position.toMvec2f(), fryer->position_center());
+    EXPECT_EQ(oil->offset_z, fryer->offset_z + 1);
+    EXPECT_TRUE(oil->isFrameAnimationRunning("BQFryerOil"));
+  }
+}
+
 TEST(Barbecue, TheUpgradeKeepsTheGrillsFromBurningExceptInTheLastLevel) {
   Play play("barbecue_3", UPGRADED);
   play.send("skewer_meat");
@@ -211,6 +227,8 @@ TEST(Barbecue, TheMassagePlaceOutlastsAGuestWhoHasGone) {
     const Customer guest = seat(play, "massage_queue", {"first"}, {"BQ_OilMassage"});
     if (at_the_click) guest->completeInteraction();
     play.click("massage_table");
+    // Without a guest she does not set out; with one, he leaves while she is on her way.
+    EXPECT_EQ(app::isHeroineFree(), at_the_click);
     guest->completeInteraction();
     ASSERT_TRUE(play.until(app::isHeroineFree, 2));
     EXPECT_THAT(play.logs(), Not(Contains("Našao ulje!")));

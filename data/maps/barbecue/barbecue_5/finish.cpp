@@ -54,10 +54,11 @@ StepList dive() {
       pose(TONY, "dive_pool_L_pose", "hot_panic"),
       depth(TONY, -200),
       animate(TONY, "TonyDivingIntoPool"),
-      toss(TONY, -260, 205, 180),
+      // The splash is placed from where he takes off, before he leaves the ground.
       [] {
         createGeneric("splash")->map_position = TONY->map_position - Position2{240, 0};
       },
+      toss(TONY, -260, 205, 180),
       pauseFor(0.45),
       particles("splash", "PoolSplash"),
       untilStill(TONY),
