@@ -13,16 +13,6 @@ Customer seat(Play& play, Name table, const StringArray& ids, const StringArray&
   return leader;
 }
 
-struct Failure {
-  Name level;
-  void (*blunder)(Play&);  // after it, the player does nothing
-  double earliest;
-  double latest;
-  bool fails_level;
-};
-
-void doNothing(Play&) {}
-
 void leaveSteveWithThePhone(Play& play) {
   play.wait(10.1);
   play.send("smartphone_task");
@@ -56,21 +46,8 @@ void keepSomethingOnTheTray(Play& play) {
   play.send("watermelon");
 }
 
-class BarbecueFailure : public testing::TestWithParam<Failure> {};
-
-TEST_P(BarbecueFailure, FailsTheTask) {
-  Play play(GetParam().level);
-  GetParam().blunder(play);
-  ASSERT_TRUE(play.until(isTaskOver));
-  EXPECT_TRUE(tasks::isFailed());
-  EXPECT_GE(gameState().time, GetParam().earliest);
-  EXPECT_LE(gameState().time, GetParam().latest);
-  EXPECT_EQ(play.idleOut().level_failed, GetParam().fails_level);
-  EXPECT_EQ(std::ranges::count(play.sounds(), "task_failed"), 1);
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    Episode6, BarbecueFailure,
+    Episode6, FailingTask,
     testing::Values(Failure{"barbecue_1", doNothing, 88.9, 89.2, false},
                     Failure{"barbecue_2", doNothing, 25, 25.05, false},
                     Failure{"barbecue_2", leaveSteveWithThePhone, 35, 36, false},

@@ -14,34 +14,11 @@ Customer bringPayingGuest(Play& play, const String& id) {
   return guest;
 }
 
-struct Failure {
-  Name level;
-  void (*blunder)(Play&);  // after it, the player does nothing
-  double earliest;         // game time of the failure
-  double latest;
-  bool fails_level;
-};
-
-void doNothing(Play&) {}
-
 // He is served but gets no flyer, and waits to pay until he gives up.
 void letAGuestGoWithoutAFlyer(Play& play) { bringPayingGuest(play, "guest"); }
 
-class CarlosFailure : public testing::TestWithParam<Failure> {};
-
-TEST_P(CarlosFailure, FailsTheTask) {
-  Play play(GetParam().level);
-  GetParam().blunder(play);
-  ASSERT_TRUE(play.until(isTaskOver));
-  EXPECT_TRUE(tasks::isFailed());
-  EXPECT_GE(gameState().time, GetParam().earliest);
-  EXPECT_LE(gameState().time, GetParam().latest);
-  EXPECT_EQ(play.idleOut().level_failed, GetParam().fails_level);
-  EXPECT_EQ(std::ranges::count(play.sounds(), "task_failed"), 1);
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    Episode1, CarlosFailure,
+    Episode1, FailingTask,
     testing::Values(Failure{"carlos_restaurant_1", doNothing, 38, 48, false},
                     Failure{"carlos_restaurant_8", doNothing, 8, 8.05, false},
                     Failure{"carlos_restaurant_9", doNothing, 81, 83, false},

@@ -9,8 +9,6 @@ bool isFireOut() { return gameState().valueOf<Bool>("fire_went_off"); }
 
 // Every way to fail.
 
-void doNothing(Play& /*play*/) {}
-
 void throwSomethingAway(Play& play) {
   play.send("apple");
   play.click("bottom_button_item_0");
@@ -29,40 +27,19 @@ void serveHalfAnOrder(Play& play) {
   play.click("table_1");
 }
 
-struct Blunder {
-  Name level;
-  void (*commit)(Play&);
-  double earliest;  // when the task fails
-  double latest;
-  bool fails_level;
-};
-
-class FarmerBlunder : public testing::TestWithParam<Blunder> {};
-
-TEST_P(FarmerBlunder, FailsTheTask) {
-  Play play(GetParam().level);
-  GetParam().commit(play);
-  ASSERT_TRUE(play.until(isTaskOver));
-  EXPECT_GE(gameState().time, GetParam().earliest);
-  EXPECT_LE(gameState().time, GetParam().latest);
-  const event::Result result = play.idleOut();
-  EXPECT_EQ(result.task, TaskOutcome::Failed);
-  EXPECT_EQ(result.level_failed, GetParam().fails_level);
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    Episode4, FarmerBlunder,
-    testing::Values(Blunder{"farmer_market_1", doNothing, 26.2, 26.6, false},
-                    Blunder{"farmer_market_5", doNothing, 74, 74.2, false},
-                    Blunder{"farmer_market_6", doNothing, 84, 84.2, false},
-                    Blunder{"farmer_market_7", doNothing, 240.01, 240.02, false},
-                    Blunder{"farmer_market_x1", throwSomethingAway, 0, 2, true},
-                    Blunder{"farmer_market_x1", keepAnApple, 180, 180.02, true},
-                    Blunder{"farmer_market_x2", serveHalfAnOrder, 5, 15, true},
-                    Blunder{"farmer_market_x2", doNothing, 190, 300, true},
-                    Blunder{"farmer_market_x3", doNothing, 190, 300, true},
-                    Blunder{"farmer_market_x4", doNothing, 20, 150, true}),
-    levelOf<Blunder>);
+    Episode4, FailingTask,
+    testing::Values(Failure{"farmer_market_1", doNothing, 26.2, 26.6, false},
+                    Failure{"farmer_market_5", doNothing, 74, 74.2, false},
+                    Failure{"farmer_market_6", doNothing, 84, 84.2, false},
+                    Failure{"farmer_market_7", doNothing, 240.01, 240.02, false},
+                    Failure{"farmer_market_x1", throwSomethingAway, 0, 2, true},
+                    Failure{"farmer_market_x1", keepAnApple, 180, 180.02, true},
+                    Failure{"farmer_market_x2", serveHalfAnOrder, 5, 15, true},
+                    Failure{"farmer_market_x2", doNothing, 190, 300, true},
+                    Failure{"farmer_market_x3", doNothing, 190, 300, true},
+                    Failure{"farmer_market_x4", doNothing, 20, 150, true}),
+    levelOf<Failure>);
 
 TEST(FarmerMarket, SomeGoalsNeedMoreThanThePassMark) {
   const struct {

@@ -20,21 +20,6 @@ void callForCrate(Play& play) {
   ASSERT_TRUE(play.until(isGuyWaiting, 20));
 }
 
-// A step of mood lasts 16 seconds.
-INSTANTIATE_TEST_SUITE_P(Episode3, NeglectedLevel,
-                         testing::Values(Neglect{"luigi_restaurant_1", 47, 47.1, false},
-                                         Neglect{"luigi_restaurant_2", 79, 79.1, false},
-                                         Neglect{"luigi_restaurant_3", 62, 62.1, false},
-                                         Neglect{"luigi_restaurant_4", 180.01, 180.02, false},
-                                         Neglect{"luigi_restaurant_5", 190, 190, false},
-                                         Neglect{"luigi_restaurant_7", 190.01, 190.02, false},
-                                         Neglect{"luigi_restaurant_10", 240.01, 240.02, false},
-                                         Neglect{"luigi_restaurant_x1", 190, 300, false},
-                                         Neglect{"luigi_restaurant_x2", 190, 300, true},
-                                         Neglect{"luigi_restaurant_x3", 190, 300, true},
-                                         Neglect{"luigi_restaurant_x5", 85, 100, true}),
-                         levelOf<Neglect>);
-
 void takeTwoAlike(Play& play) {
   for (const Name id : {"tiramisu", "pesche", "tiramisu"}) play.send(id);
   EXPECT_TRUE(tasks::isOpen());
@@ -55,26 +40,27 @@ void serveOutOfTurn(Play& play) {
   play.click("second");
 }
 
-TEST(LuigiRestaurant, ABlunderFailsTheTask) {
-  const struct {
-    Name level;
-    void (*blunder)(Play&);
-    double within;  // seconds
-    bool fails_level;
-  } cases[] = {
-      {"luigi_restaurant_1", [](Play&) { gameState().level.time_limit = 10; }, 10.1, false},
-      {"luigi_restaurant_8", takeTwoAlike, 0, false},
-      {"luigi_restaurant_x3", leaveTableDirty, 8.4, true},
-      {"luigi_restaurant_x5", serveOutOfTurn, 2, true},
-  };
-  for (const auto& [level, blunder, within, fails_level] : cases) {
-    SCOPED_TRACE(level);
-    Play play(level);
-    blunder(play);
-    EXPECT_TRUE(play.until(tasks::isFailed, within));
-    EXPECT_EQ(play.idleOut().level_failed, fails_level);
-  }
-}
+void endTheDayAtTen(Play& /*play*/) { gameState().level.time_limit = 10; }
+
+// A step of mood lasts 16 seconds.
+INSTANTIATE_TEST_SUITE_P(
+    Episode3, FailingTask,
+    testing::Values(Failure{"luigi_restaurant_1", doNothing, 47, 47.1, false},
+                    Failure{"luigi_restaurant_2", doNothing, 79, 79.1, false},
+                    Failure{"luigi_restaurant_3", doNothing, 62, 62.1, false},
+                    Failure{"luigi_restaurant_4", doNothing, 180.01, 180.02, false},
+                    Failure{"luigi_restaurant_5", doNothing, 190, 190, false},
+                    Failure{"luigi_restaurant_7", doNothing, 190.01, 190.02, false},
+                    Failure{"luigi_restaurant_10", doNothing, 240.01, 240.02, false},
+                    Failure{"luigi_restaurant_x1", doNothing, 190, 300, false},
+                    Failure{"luigi_restaurant_x2", doNothing, 190, 300, true},
+                    Failure{"luigi_restaurant_x3", doNothing, 190, 300, true},
+                    Failure{"luigi_restaurant_x5", doNothing, 85, 100, true},
+                    Failure{"luigi_restaurant_1", endTheDayAtTen, 10, 10.1, false},
+                    Failure{"luigi_restaurant_8", takeTwoAlike, 2.2, 2.25, false},
+                    Failure{"luigi_restaurant_x3", leaveTableDirty, 19.2, 19.4, true},
+                    Failure{"luigi_restaurant_x5", serveOutOfTurn, 21.3, 21.5, true}),
+    levelOf<Failure>);
 
 TEST(LuigiRestaurant, ScoreGoalsAtAndBelowTheMark) {
   const struct {

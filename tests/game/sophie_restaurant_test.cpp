@@ -16,16 +16,17 @@ Customer bringGuest(const String& id, const StringArray& order = {}) {
 }
 
 // The guests of days 6 and 9 order at 25 s and lose a mood step every 16.
-INSTANTIATE_TEST_SUITE_P(Episode2, NeglectedLevel,
-                         testing::Values(Neglect{"sophie_restaurant_2", 190.01, 190.02, false},
-                                         Neglect{"sophie_restaurant_6", 89, 89.2, false},
-                                         Neglect{"sophie_restaurant_8", 51, 52, false},
-                                         Neglect{"sophie_restaurant_9", 89, 89.2, false},
-                                         Neglect{"sophie_restaurant_x1", 190, 300, true},
-                                         Neglect{"sophie_restaurant_x3", 190, 300, false},
-                                         Neglect{"sophie_restaurant_x4", 180, 180, false},
-                                         Neglect{"sophie_restaurant_x5", 190, 300, true}),
-                         levelOf<Neglect>);
+INSTANTIATE_TEST_SUITE_P(
+    Episode2, FailingTask,
+    testing::Values(Failure{"sophie_restaurant_2", doNothing, 190.01, 190.02, false},
+                    Failure{"sophie_restaurant_6", doNothing, 89, 89.2, false},
+                    Failure{"sophie_restaurant_8", doNothing, 51, 52, false},
+                    Failure{"sophie_restaurant_9", doNothing, 89, 89.2, false},
+                    Failure{"sophie_restaurant_x1", doNothing, 190, 300, true},
+                    Failure{"sophie_restaurant_x3", doNothing, 190, 300, false},
+                    Failure{"sophie_restaurant_x4", doNothing, 180, 180, false},
+                    Failure{"sophie_restaurant_x5", doNothing, 190, 300, true}),
+    levelOf<Failure>);
 
 TEST(SophieRestaurant, TheJukeboxShowsItsCooldownAndKeepsAnUpgradedOne) {
   for (const auto& [options, cooldown] : {std::pair{NO_STORY, 40}, {UPGRADED, 30}}) {

@@ -35,16 +35,17 @@ bool isCabinTaken() { return object(ELEVATOR_BOTTOM)->valueOf<Bool>(ELEVATOR_LOC
 bool isCabinUp() { return object(ELEVATOR_BOTTOM)->map_position == ELEVATOR_BOTTOM_POSITION.get(); }
 bool plays(Name id) { return object(id)->isAnyFrameAnimationRunning(); }
 
-INSTANTIATE_TEST_SUITE_P(Episode5, NeglectedLevel,
-                         testing::Values(Neglect{"steve_restaurant_4", 78.9, 79.2, false},
-                                         Neglect{"steve_restaurant_5", 190.001, 190.02, false},
-                                         Neglect{"steve_restaurant_7", 200.001, 200.02, false},
-                                         Neglect{"steve_restaurant_8", 80, 115, false},
-                                         Neglect{"steve_restaurant_9", 190.001, 190.02, false},
-                                         Neglect{"steve_restaurant_10", 150, 150.02, false},
-                                         Neglect{"steve_restaurant_x1", 55, 65, true},
-                                         Neglect{"steve_restaurant_x2", 190, 300, false}),
-                         levelOf<Neglect>);
+INSTANTIATE_TEST_SUITE_P(
+    Episode5, FailingTask,
+    testing::Values(Failure{"steve_restaurant_4", doNothing, 78.9, 79.2, false},
+                    Failure{"steve_restaurant_5", doNothing, 190.001, 190.02, false},
+                    Failure{"steve_restaurant_7", doNothing, 200.001, 200.02, false},
+                    Failure{"steve_restaurant_8", doNothing, 80, 115, false},
+                    Failure{"steve_restaurant_9", doNothing, 190.001, 190.02, false},
+                    Failure{"steve_restaurant_10", doNothing, 150, 150.02, false},
+                    Failure{"steve_restaurant_x1", doNothing, 55, 65, true},
+                    Failure{"steve_restaurant_x2", doNothing, 190, 300, false}),
+    levelOf<Failure>);
 
 TEST(SteveRestaurant, ScoreAtTheMarkIsEnoughExceptWithTheSlowStoves) {
   for (const auto& [level, outcome] : {std::pair{"steve_restaurant_10", TaskOutcome::Completed},

@@ -1,5 +1,7 @@
 #include "tests/support/levels.h"
 
+#include <algorithm>
+
 namespace kalira {
 
 bool isTaskOver() { return !tasks::isOpen(); }
@@ -32,13 +34,20 @@ void keepOthersOut() {
   for (const Table& table : MAP->customer_multi_queues) table->locked = true;
 }
 
-TEST_P(NeglectedLevel, FailsTheTask) {
+void doNothing(Play& /*play*/) {}
+
+TEST_P(FailingTask, FailsOnceAfterItsBlunder) {
   Play play(GetParam().level);
+  GetParam().blunder(play);
   ASSERT_TRUE(play.until(isTaskOver));
   EXPECT_TRUE(tasks::isFailed());
   EXPECT_GE(gameState().time, GetParam().earliest);
   EXPECT_LE(gameState().time, GetParam().latest);
-  EXPECT_EQ(play.idleOut().level_failed, GetParam().fails_level);
+  // And so it stays.
+  const event::Result result = play.idleOut();
+  EXPECT_EQ(result.task, TaskOutcome::Failed);
+  EXPECT_EQ(result.level_failed, GetParam().fails_level);
+  EXPECT_EQ(std::ranges::count(play.sounds(), "task_failed"), 1);
 }
 
 }  // namespace kalira

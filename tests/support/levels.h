@@ -21,14 +21,19 @@ Customer invite(const StringArray& ids, Name queue, const StringArray& order = {
 // No new guest finds a table, or room at the counter.
 void keepOthersOut();
 
-// A task that fails for a player who does nothing. Each episode instantiates the test with its own.
-struct Neglect {
+// A task that fails after a blunder, the player doing nothing from then on. Each episode
+// instantiates the test with its own.
+struct Failure {
   Name level;
+  void (*blunder)(Play&);
   double earliest;  // game time of the failure
   double latest;
   bool fails_level;
 };
 
-class NeglectedLevel : public testing::TestWithParam<Neglect> {};
+// The blunder of most: to leave the task alone.
+void doNothing(Play& play);
+
+class FailingTask : public testing::TestWithParam<Failure> {};
 
 }  // namespace kalira
