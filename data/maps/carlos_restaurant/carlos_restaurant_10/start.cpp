@@ -27,6 +27,7 @@ StepList opening() {
       enter(PHILIPPE, "Philippe", "philippe", {1900, 275}),
       pose(PHILIPPE, "pose1", "neutral"),
       enterPartyGuests({.min = 0, .max = 1.5}),
+      pose(MAN3, "seated_pose1_L"),
       pauseFor(2),
   };
 }

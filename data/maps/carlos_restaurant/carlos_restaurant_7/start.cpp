@@ -110,7 +110,9 @@ StepList theFlyer() {
       // She reads it while Kalira rides down.
       untilStill(KALIRA),
       gait(KALIRA, "KaliraOfficeWalkPapers"),
-      rideDown(KALIRA),
+      cutTrack(KALIRA),
+      track(KALIRA, {untilStill(SELF)}),
+      unitTrack(KALIRA, "scripts/elevator_down"),
       pauseFor(1),
       line(JENNIFER, "6_jenny"),
       pose(JENNIFER, "holding_flier", "surprised"),
