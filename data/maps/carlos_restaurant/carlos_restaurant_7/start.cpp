@@ -111,7 +111,7 @@ StepList theFlyer() {
       untilStill(KALIRA),
       gait(KALIRA, "KaliraOfficeWalkPapers"),
       cutTrack(KALIRA),
-      track(KALIRA, {untilStill(SELF)}),
+      track(KALIRA, {untilStill(SELF)}),  // her ride waits on her own track until she stands
       unitTrack(KALIRA, "scripts/elevator_down"),
       pauseFor(1),
       line(JENNIFER, "6_jenny"),
