@@ -133,6 +133,16 @@ TEST(Office, AQuickReaderStillSeesEveryoneArriveBeforeTheyAct) {
   }
 }
 
+TEST(Office, TheEmptyCabinLeavesOnlyWhenTheRiderHasWalkedAway) {
+  Play play("carlos_restaurant_6", WITH_STORY);
+  ASSERT_TRUE(play.playUntil([&] {
+    return play.phase() == Phase::Finish && KALIRA && KALIRA->hasVariable(ELEVATOR_LOCK) &&
+           !KALIRA->valueOf<Bool>(ELEVATOR_LOCK);
+  }));
+  ASSERT_TRUE(play.until([] { return object("elevator_top")->isMoving(); }));
+  EXPECT_EQ(KALIRA->map_position, (Position2{1501, 402}));
+}
+
 TEST(Office, AGroupRidesUpTogetherAndTheLastClosesTheDoors) {
   Play play("carlos_restaurant_8", WITH_STORY);
   ASSERT_TRUE(

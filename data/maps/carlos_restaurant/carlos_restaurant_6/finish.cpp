@@ -43,7 +43,7 @@ StepList sneakingIn() {
       pace(KALIRA, 1),
       pose(KALIRA, "arms_crossed", "nervous"),
       gait(KALIRA, "KaliraOfficeSneaking"),
-      untilStill(KALIRA),
+      untilArrived(KALIRA),
       sendCabinDown(),
       pauseFor(1),
       untilStill(KALIRA),
