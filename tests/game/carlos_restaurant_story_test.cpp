@@ -143,6 +143,30 @@ TEST(Office, TheEmptyCabinLeavesOnlyWhenTheRiderHasWalkedAway) {
   EXPECT_EQ(KALIRA->map_position, (Position2{1501, 402}));
 }
 
+// Kalira's own track runs beside the first lines; a reader who closes them at once neither lets it
+// run on over the next pose (day 4) nor cuts it short (day 6).
+TEST(Office, AQuickReaderSeesKaliraDoneWithHerTrackBeforeTheNextLine) {
+  const struct {
+    Name level;
+    std::size_t line;
+    Name pose;
+    Position2 place;
+  } cases[] = {
+      {"carlos_restaurant_4", 1, "seated_shy_L", {917, 575}},
+      {"carlos_restaurant_6", 2, "seated_shy_L", {918, 576}},
+  };
+  for (const auto& scene : cases) {
+    Play play(scene.level, WITH_STORY);
+    play.reading_time = 0;
+    ASSERT_TRUE(playUntilLine(play, Phase::Finish, scene.line)) << scene.level;
+    EXPECT_EQ(KALIRA->pose, scene.pose) << scene.level;
+    EXPECT_EQ(KALIRA->map_position, scene.place) << scene.level;
+    EXPECT_FALSE(KALIRA->isAnyFrameAnimationRunning()) << scene.level;
+    play.wait(1);
+    EXPECT_EQ(KALIRA->pose, scene.pose) << scene.level;
+  }
+}
+
 TEST(Office, AGroupRidesUpTogetherAndTheLastClosesTheDoors) {
   Play play("carlos_restaurant_8", WITH_STORY);
   ASSERT_TRUE(
