@@ -119,6 +119,9 @@ TEST(Office, AQuickReaderStillSeesEveryoneArriveBeforeTheyAct) {
     Position2 place;
   } cases[] = {
       {"carlos_restaurant_1", "jennifer", "carry_papers_R", {662, 576}},
+      {"carlos_restaurant_2", "jennifer", "positive", {662, 483}},
+      {"carlos_restaurant_3", "jennifer", "thoughtful", {662, 483}},
+      {"carlos_restaurant_5", "jennifer", "arms_hip", {510, 625}},
       {"carlos_restaurant_5", "james", "arms_crossed", {612, 609}},
       {"carlos_restaurant_6", "james", "positive", {750, 603}},
   };
