@@ -119,6 +119,9 @@ TEST(Office, AQuickReaderStillSeesEveryoneArriveBeforeTheyAct) {
     Position2 place;
   } cases[] = {
       {"carlos_restaurant_1", "jennifer", "carry_papers_R", {662, 576}},
+      {"carlos_restaurant_2", "jennifer", "positive", {662, 483}},
+      {"carlos_restaurant_3", "jennifer", "thoughtful", {662, 483}},
+      {"carlos_restaurant_5", "jennifer", "arms_hip", {510, 625}},
       {"carlos_restaurant_5", "james", "arms_crossed", {612, 609}},
       {"carlos_restaurant_6", "james", "positive", {750, 603}},
   };
@@ -130,6 +133,40 @@ TEST(Office, AQuickReaderStillSeesEveryoneArriveBeforeTheyAct) {
              object(arrival.rider)->pose == arrival.pose;
     }));
     EXPECT_EQ(object(arrival.rider)->map_position, arrival.place) << arrival.level;
+  }
+}
+
+TEST(Office, TheEmptyCabinLeavesOnlyWhenTheRiderHasWalkedAway) {
+  Play play("carlos_restaurant_6", WITH_STORY);
+  ASSERT_TRUE(play.playUntil([&] {
+    return play.phase() == Phase::Finish && KALIRA && KALIRA->hasVariable(ELEVATOR_LOCK) &&
+           !KALIRA->valueOf<Bool>(ELEVATOR_LOCK);
+  }));
+  ASSERT_TRUE(play.until([] { return object("elevator_top")->isMoving(); }));
+  EXPECT_EQ(KALIRA->map_position, (Position2{1501, 402}));
+}
+
+// Kalira's own track runs beside the first lines; a reader who closes them at once neither lets it
+// run on over the next pose (day 4) nor cuts it short (day 6).
+TEST(Office, AQuickReaderSeesKaliraDoneWithHerTrackBeforeTheNextLine) {
+  const struct {
+    Name level;
+    std::size_t line;
+    Name pose;
+    Position2 place;
+  } cases[] = {
+      {"carlos_restaurant_4", 1, "seated_shy_L", {917, 575}},
+      {"carlos_restaurant_6", 2, "seated_shy_L", {918, 576}},
+  };
+  for (const auto& scene : cases) {
+    Play play(scene.level, WITH_STORY);
+    play.reading_time = 0;
+    ASSERT_TRUE(playUntilLine(play, Phase::Finish, scene.line)) << scene.level;
+    EXPECT_EQ(KALIRA->pose, scene.pose) << scene.level;
+    EXPECT_EQ(KALIRA->map_position, scene.place) << scene.level;
+    EXPECT_FALSE(KALIRA->isAnyFrameAnimationRunning()) << scene.level;
+    play.wait(1);
+    EXPECT_EQ(KALIRA->pose, scene.pose) << scene.level;
   }
 }
 

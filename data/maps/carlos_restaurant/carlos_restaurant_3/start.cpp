@@ -9,7 +9,7 @@ constexpr Dialogue line{"carlos_restaurant.Cutscene_EP1_DAY3_DAY_START_"};
 StepList opening() {
   return {
       hide(PLAYER),
-      enter(KALIRA, "KaliraChef", "kalira", {1450, 450}),
+      enterSeated(KALIRA, "KaliraChef", "kalira", {1450, 450}),
       enter(CARLOS, "Carlos", "carlos", {840, 442}),
       byNight(),
       disableTableMenuAndCondiments,
