@@ -26,8 +26,10 @@ StepList enterPartyGuests(PoseInterval interval) {
   };
 }
 
+// He types seated at his desk, so without a shadow.
 StepList enterLawyer1() {
-  return {enter(LAWYER1, "Man3", "lawyer1", {322, 866}), animate(LAWYER1, "Man3FranticTypingR")};
+  return {enterSeated(LAWYER1, "Man3", "lawyer1", {322, 866}),
+          animate(LAWYER1, "Man3FranticTypingR")};
 }
 
 StepList enterLawyer2() {

@@ -24,7 +24,6 @@ StepList opening() {
       enterHidden(RICHARD, "Richard", "richard", {645, 540}),
       moveToLayer(RICHARD, "home"),
       enterLawyer1(),
-      shadowOff(LAWYER1),
       enterLawyer2(),
       enterLawyer3(),
       raisePhone({"phone_off", "phone_on", "phone_up", "phone_shadow"}),

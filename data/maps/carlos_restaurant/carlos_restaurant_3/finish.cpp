@@ -15,7 +15,6 @@ StepList opening() {
       animate(KALIRA, "KaliraOfficeReadingManualL"),
       enterHidden(JENNIFER, "Jennifer", "jennifer", {662, 576}),
       enterLawyer1(),
-      shadowOff(LAWYER1),
       enterLawyer2(),
       shadowOff(LAWYER2),
       enterLawyer3(),

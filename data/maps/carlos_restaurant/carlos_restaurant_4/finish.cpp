@@ -30,7 +30,6 @@ StepList opening() {
       animate(KALIRA, "KaliraOfficeSleepingL"),
       enterHidden(JENNIFER, "Jennifer", "jennifer"),
       enterLawyer1(),
-      shadowOff(LAWYER1),
       enterLawyer2(),
       shadowOff(LAWYER2),
       enterLawyer3(),

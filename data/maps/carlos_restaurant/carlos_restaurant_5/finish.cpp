@@ -21,7 +21,6 @@ StepList opening() {
       props("carlos_restaurant", {{"cookies", "cookies", {835, 475}, 80}}),
       place("chair_0_2", {928, 565}),
       enterLawyer1(),
-      shadowOff(LAWYER1),
       enterLawyer2(),
       shadowOff(LAWYER2),
       enterLawyer3(),

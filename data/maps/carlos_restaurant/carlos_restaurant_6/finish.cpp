@@ -24,7 +24,6 @@ StepList opening() {
       enterHidden(JENNIFER, "Jennifer", "jennifer"),
       enterHidden(JAMES, "James", "james"),
       enterLawyer1(),
-      shadowOff(LAWYER1),
       enterLawyer2(),
       shadowOff(LAWYER2),
       enterLawyer3(),

@@ -30,7 +30,7 @@ StepList opening() {
             }),
       place("chair_0_2", {948, 565}),
       place("pendrive", {862, 423}),
-      enter(KALIRA, "KaliraOffice", "kalira_office", {929, 571}),
+      enterSeated(KALIRA, "KaliraOffice", "kalira_office", {929, 571}),
       pose(KALIRA, "seated_thoughtful_L", "sad_tired"),
       animate(KALIRA, "KaliraOfficeReadingManualL"),
       enter(JENNIFER, "Jennifer", "jennifer", {662, 576}),

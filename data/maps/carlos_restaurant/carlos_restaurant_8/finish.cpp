@@ -54,7 +54,7 @@ StepList lateAgain() {
       pose(LAWYER3, "arms_crossed", "annoyed"),
       untilStill(KALIRA),
 
-      place(KALIRA, {925, 571}),
+      sit(KALIRA, {925, 571}),
       pose(KALIRA, "normal2", "mad_suspicious"),
       animate(KALIRA, "KaliraOfficeSeatedLookingAroundL"),
       pauseFor(1.5),
