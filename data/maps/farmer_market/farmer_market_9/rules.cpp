@@ -87,6 +87,8 @@ Units day9() {
       {"farmer_market_9/default", prepare},
       {"farmer_market_9/init", init},
       {"farmer_market_9/golden_egg_activate", popGoldenEgg},
+      // The day's folder holds this one too, but no object names it and it plays no part.
+      {"farmer_market_9/interactable_activate", [] {}},
   };
 }
 
