@@ -21,14 +21,23 @@ StepList mingle(const Who& guest, const PoseList& poses) {
   return {pose(guest, poses[0][0], poses[0][1]), poseLoop(guest, poses, CHATTER)};
 }
 
+// Two ways of chatting, with a sip between them.
+PoseList chatAndSip(Name chatting, Name drinking, Name listening) {
+  return {
+      {String(chatting), "happy", "neutral"},
+      {String(drinking), "neutral", "neutral"},
+      {String(listening), "happy", "neutral"},
+  };
+}
+
 StepList partyGuests() {
   const PoseList seated_right =
-      partyPoses("seated_pose1_R", "seated_pose2_R", "seated_drinking_champagne_pose_R");
+      chatAndSip("seated_pose1_R", "seated_drinking_champagne_pose_R", "seated_pose2_R");
   return {
       enter(MAN1, "Man1", "man1", {930, 390}),
-      mingle(MAN1, partyPoses("pose1_R", "pose2_R", "drinking_champagne_pose_R")),
+      mingle(MAN1, chatAndSip("pose1_R", "drinking_champagne_pose_R", "pose2_R")),
       enter(WOMAN3, "Woman3", "woman3", {1030, 390}),
-      mingle(WOMAN3, partyPoses("pose1_L", "pose2_L", "drinking_champagne_pose_L")),
+      mingle(WOMAN3, chatAndSip("pose1_L", "drinking_champagne_pose_L", "pose2_L")),
       enterSeated(MAN2, "Man2", "man2", {1205, 470}),
       mingle(MAN2, seated_right),
       enterSeated(MAN0, "Man0", "man0", {1375, 470}),
@@ -36,7 +45,7 @@ StepList partyGuests() {
       enterSeated(WOMAN0, "Woman0", "woman0", {385, 515}),
       mingle(WOMAN0, seated_right),
       enterSeated(TEEN2, "Teen2", "teen2", {560, 515}),
-      mingle(TEEN2, partyPoses("seated_pose1_L", "seated_pose2_L", "seated_drinking_L_pose")),
+      mingle(TEEN2, chatAndSip("seated_pose1_L", "seated_drinking_L_pose", "seated_pose2_L")),
   };
 }
 

@@ -11,10 +11,15 @@ StepList opening() {
       hide(PLAYER),
       inTheMorning(),
       enter(KALIRA, "KaliraChef", "kalira", {-50, 290}),
-      enterSeated(MOREY, "Morey", "morey", {819, 585}),
+      enter(MOREY, "Morey", "morey", {819, 585}),
+      depth(MOREY, 10),
+      enter(QUIERNO, "Quierno", "quierno", {440, 630}),
+      depth(QUIERNO, -50),
+
+      // Morey sits with his violin, and Quierno wipes a table.
+      shadowOff(MOREY),
       pose(MOREY, "seated_tuning_violin_D", "sad"),
       depth(MOREY, 30),
-      enter(QUIERNO, "Quierno", "quierno", {440, 630}),
       pose(QUIERNO, "normal2", "neutral"),
       quiernoWipesTable(),
       depth(QUIERNO, 50),
