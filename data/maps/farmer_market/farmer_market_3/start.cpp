@@ -96,12 +96,7 @@ StepList theBooks() {
 
 StepList farewell() {
   return {
-      [] {
-        SPECIAL1 = createSpecial("richard_kiss_kalira_forehead", "special1");
-        SPECIAL1->map_position = {925, 650};
-      },
-      hide(KALIRA),
-      hide(RICHARD),
+      tableau(SPECIAL1, "richard_kiss_kalira_forehead", "special1", {925, 650}, KALIRA, RICHARD),
       pauseFor(1.3),
       endTableau(SPECIAL1, KALIRA, RICHARD),
       pose(RICHARD, "conserved", "happy"),
