@@ -105,7 +105,9 @@ StepList peterIsServed() {
       pauseFor(0.5),
       newTrack(KALIRA, fetchTheCake()),
       newTrack(SOPHIE, comeInAndWatch()),
-      holdWhile([] { return KALIRA->getVariable<Bool>(SCENE_LOCK)->value; }),
+      // Until her track has begun, she is on her errand all the same.
+      holdWhile(
+          [] { return !KALIRA->hasVariable(SCENE_LOCK) || KALIRA->valueOf<Bool>(SCENE_LOCK); }),
       pose(KALIRA, "arms_crossed", "mad"),
       line(KALIRA, "2_kalira"),
 
