@@ -136,5 +136,28 @@ TEST(SophieStory, TheCrowdStaysFrozenAfterThePunch) {
   EXPECT_FALSE(PETER->visible || JAMES->visible);
 }
 
+TEST(SophieStory, AQuickReaderStillHearsEachBumperOut) {
+  const struct {
+    Name level;
+    Phase after_the_scene;
+    Name bumper;
+  } cases[] = {
+      {"sophie_restaurant_1", Phase::Over, "bumper_question_mark"},
+      {"sophie_restaurant_5", Phase::Play, "bumper_sad"},
+  };
+  for (const auto& scene : cases) {
+    SCOPED_TRACE(scene.level);
+    Play play(scene.level, WITH_STORY);
+    play.reading_time = 0;
+    if (scene.after_the_scene == Phase::Over) {
+      play.playOut();
+    } else {
+      ASSERT_TRUE(play.playUntil([&] { return play.phase() == scene.after_the_scene; }));
+    }
+    EXPECT_THAT(play.sounds(), Contains(scene.bumper));
+    EXPECT_EQ(sonra::manager().getPlayingCount(scene.bumper), 0);
+  }
+}
+
 }  // namespace
 }  // namespace kalira

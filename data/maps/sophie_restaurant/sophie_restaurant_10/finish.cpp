@@ -29,6 +29,7 @@ StepList followSophieIn() {
 
 StepList arrivals() {
   return {
+      show("eiffel"),
       walk(KALIRA, {{1355, 540}, {925, 540}}),
       walk(PETERC, {{655, 880}, {655, 575}, {795, 575}}),
       walk(SOPHIE, {{1055, 290}, {1055, 555}, {1225, 555}, {1225, 610}}),

@@ -18,7 +18,9 @@ StepList opening() {
       animate(KALIRA, "KaliraChefReadingLawbookL"),
       enter(PETERC, "PeterCasual", "peter_casual", {30, 300}),
       enterHidden(PETER, "Peter", "peter", {1250, 870}),
-      enterHidden(SOPHIE, "AuntSophie", "sophie", spotOf(PETERC)),
+      // She is to come in the way he did.
+      enterHidden(SOPHIE, "AuntSophie", "sophie"),
+      place(SOPHIE, spotOf(PETERC)),
       props("sophie_restaurant",
             {{.id = "cake_0", .item = "cake", .at = {700, 365}, .hidden = true}}),
   };
@@ -103,7 +105,9 @@ StepList peterIsServed() {
       pauseFor(0.5),
       newTrack(KALIRA, fetchTheCake()),
       newTrack(SOPHIE, comeInAndWatch()),
-      holdWhile([] { return KALIRA->getVariable<Bool>(SCENE_LOCK)->value; }),
+      // Until her track has begun, she is on her errand all the same.
+      holdWhile(
+          [] { return !KALIRA->hasVariable(SCENE_LOCK) || KALIRA->valueOf<Bool>(SCENE_LOCK); }),
       pose(KALIRA, "arms_crossed", "mad"),
       line(KALIRA, "2_kalira"),
 

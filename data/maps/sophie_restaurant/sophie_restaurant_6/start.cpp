@@ -75,6 +75,7 @@ StepList jamesArrives() {
       pose(SOPHIE, "conserved", "smile_looking_right"),
       newTrack(SOPHIE, sophiesWayToWork()),
       untilStill(JAMES),
+      pace(JAMES, 1),
   };
 }
 
@@ -88,6 +89,7 @@ StepList flowers() {
       pose(JAMES, "conserved", "neutral"),
       line(KALIRA, "7_kalira"),
 
+      pose(JAMES, "conserved"),
       line(JAMES, "8_james"),
       pose(KALIRA, "conserved_flowers", "confused2"),
       line(KALIRA, "9_kalira"),

@@ -13,11 +13,16 @@ StepList opening() {
       decorateForParty,
       hide(PLAYER),
       byNight(),
-      enter(KALIRA, "KaliraChef", "kalira", {1210, 615}),
-      enter(PETER, "Peter", "peter", {935, 615}),
-      enter(SOPHIE, "AuntSophie", "sophie", {635, 615}),
+      // All three come in at one spot, and are then set in a row.
+      enter(KALIRA, "KaliraChef", "kalira"),
+      enter(PETER, "Peter", "peter"),
+      enter(SOPHIE, "AuntSophie", "sophie"),
+      place(SOPHIE, {635, 615}),
+      place(KALIRA, {1210, 615}),
+      place(PETER, {935, 615}),
+      face(SOPHIE, "ecstatic"),
       gait(SOPHIE, "AuntSophieTwirling"),
-      pose(SOPHIE, "welcoming", "ecstatic"),
+      pose(SOPHIE, "welcoming"),
       line(SOPHIE, "0_sophie"),
   };
 }
@@ -26,6 +31,7 @@ StepList opening() {
 StepList aSpinWithPeter() {
   return {
       pose(KALIRA, "arms_hip", "smile_normal"),
+      gait(SOPHIE, "AuntSophieTwirling"),
       walkAndWait(SOPHIE, {{xOf(PETER) - 40, 615}}),
       tableau(SPECIAL0, "peter_sophie_twirling.0", "special0", {xOf(PETER) - 20, yOf(PETER)}, PETER,
               SOPHIE),
@@ -51,6 +57,8 @@ StepList theDance() {
       animate(SPECIAL2, "PeterKaliraChefDancing"),
       pace(SPECIAL2, 0.5),
       toss(SPECIAL2, -200, 0, 150),
+      face(SOPHIE, "ecstatic"),
+      gait(SOPHIE, "AuntSophieTwirling"),
       pace(SOPHIE, 1),
       walk(SOPHIE, {{700, 615}}),
       pauseFor(2.5),

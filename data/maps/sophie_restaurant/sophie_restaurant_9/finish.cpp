@@ -15,6 +15,7 @@ StepList opening() {
       enter(PETER, "Peter", "peter", {710, 450}),
       createDirector(),
 
+      show("eiffel"),
       face(KALIRA, "neutral"),
       turn(KALIRA, Direction::Up),
       animate(KALIRA, "KaliraChefWork"),
@@ -30,6 +31,7 @@ StepList theyMeet() {
       walk(KALIRA, {{1370, 620}, {1080, 620}}),
       stopAnimation(PETER),
       pauseFor(1),
+      stopAnimation(PETER),
       walk(PETER, {{710, 620}, {950, 620}}),
       untilStill(KALIRA),
       pose(KALIRA, "arms_crossed", "worried"),
