@@ -171,29 +171,6 @@ StepList herPhoneRings() {
   };
 }
 
-// Richard's home goes back to the left after a moment, on the second quarter of a sine, while the
-// room slides back from the crest of one to its trough.
-StepList hangUp() {
-  return [] {
-    MAP->getMapLayer("home_L")->animateX({.offset = -1820,
-                                          .amplitude = 1820,
-                                          .speed = 0.7,
-                                          .function = Sine,
-                                          .start = 0.25,
-                                          .length = 0.25,
-                                          .delay = 0.25});
-    for (const String& name : call().map_layers) {
-      const Layer layer = MAP->getMapLayer(name);
-      layer->animateX({.offset = layer->x - 175,
-                       .amplitude = 175,
-                       .speed = 1,
-                       .function = Sine,
-                       .start = 0.25,
-                       .length = 0.5});
-    }
-  };
-}
-
 StepList richardOnTheLine() {
   return {
       call().slideHomeIn(),
@@ -231,7 +208,7 @@ StepList richardOnTheLine() {
       line(RICHARD, "12_richard"),
 
       pose(KALIRA, "smartphone_look", "sad"),
-      hangUp(),
+      call().slideBack(),
       pauseFor(2),
   };
 }
