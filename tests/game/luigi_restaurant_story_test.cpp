@@ -160,5 +160,21 @@ TEST(LuigiStory, ThePartyEndsWithEveryoneInHisPlaceWhateverTheReader) {
   }
 }
 
+TEST(LuigiStory, KaliraWalksDownOnlyWhenSheHasLookedRoundEvenForAQuickReader) {
+  Play play("luigi_restaurant_1", WITH_STORY);
+  play.reading_time = 0;
+  ASSERT_TRUE(playUntilLine(play, Phase::Start, 3));
+  EXPECT_EQ(KALIRA->map_position, (Position2{1150, 430}));
+  EXPECT_FALSE(KALIRA->interpreter.running());
+}
+
+TEST(LuigiStory, KaliraDucksOnlyWhenJenniferNearsTheDoor) {
+  Play play("luigi_restaurant_3", WITH_STORY);
+  ASSERT_TRUE(play.playUntil([] { return KALIRA && KALIRA->pose == "scared_pose"; }));
+  EXPECT_GE(JENNIFER->map_position.x, 1000);
+  EXPECT_EQ(JENNIFER->map_position.y, 242);
+  EXPECT_TRUE(KALIRA->use_shadow);
+}
+
 }  // namespace
 }  // namespace kalira

@@ -106,7 +106,7 @@ StepList luigiRelents() {
       line(LUIGI, "8_luigi", SEATED),
       pose(KALIRA, "thoughtful", "shy_blush"),
       pauseFor(0.6),
-      nudge(LUIGI, 0, 30),
+      stand(LUIGI, {OWN_X, OWN_Y + 30}),
       pose(LUIGI, "welcoming_spill", "happy"),
       line(LUIGI, "9_luigi"),
 

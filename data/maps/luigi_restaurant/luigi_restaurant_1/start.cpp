@@ -115,6 +115,7 @@ StepList theChase() {
       pauseFor(0.3),
       pose(KALIRA, "thoughtful", "surprised"),
       untilStill(LUIGI),
+      gait(LUIGI, ""),
       runLaps(LUIGI, "angry", "LuigiWalkPan"),
       pauseFor(1),
 
@@ -149,6 +150,7 @@ StepList moreyFlees() {
   return {
       [] { MOREY->movePath(moreysWayOut()); },
       untilStill(MOREY),
+      stopRunning(MOREY),
       pose(MOREY, "crying", "worried"),
       pauseFor(0.3),
       pose(KALIRA, "normal2", "neutral"),
@@ -202,15 +204,10 @@ StepList luigiWelcomesHer() {
   };
 }
 
-// From the left he keeps along the wall, well away from Luigi.
-StepList slinkOut() {
+// Through the back door, where he fades.
+StepList slinkOut(const Route& way_to_the_door) {
   return {
-      [] {
-        const bool left = self()->map_position == LEFT_REFUGE;
-        self()->movePath(left ? Path{{665, 860}, {1565, 860}, {1565, 665}, {1470, 665}}
-                              : Path{{1470, 665}});
-      },
-      untilStill(SELF),
+      walkAndWait(SELF, way_to_the_door),
       pace(SELF, 0.8),
       walk(SELF, {BACK_DOOR}),
       pauseFor(0.2),
@@ -218,10 +215,24 @@ StepList slinkOut() {
   };
 }
 
+// He leaves only from one of his two refuges.
+StepList moreyMakesForTheDoor() {
+  return [] {
+    const auto [x, y] = MOREY->position_center();
+    const auto standsAt = [x, y](Position2 refuge) { return x == refuge.x && y == refuge.y; };
+    if (!standsAt(LEFT_REFUGE) && !standsAt(RIGHT_REFUGE)) return;
+    // From the left he keeps along the wall, well away from Luigi.
+    const Route along_the_wall{{665, 860}, {1565, 860}, {1565, 665}, {1470, 665}};
+    MOREY->interpreter.reset();
+    MOREY->interpreter.registerScript(
+        slinkOut(standsAt(LEFT_REFUGE) ? along_the_wall : Route{{1470, 665}}));
+  };
+}
+
 StepList moreyLeaves() {
   return {
       pose(MOREY, "dejected", "sad"),
-      newTrack(MOREY, slinkOut()),
+      moreyMakesForTheDoor(),
       pose(LUIGI, "arms_crossed", "angry"),
       line(LUIGI, "10_luigi"),
       face(KALIRA, "neutral"),
