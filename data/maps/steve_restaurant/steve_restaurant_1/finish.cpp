@@ -65,7 +65,6 @@ StepList kaliraStormsOff() {
   return {
       atEase(KALIRA),
       walkAndWait(KALIRA, {{679, 680}, {990, 680}, {990, 615}}),
-      pose(KALIRA, "arms_hip", "annoyed"),
       line(KALIRA, "9_kalira"),
       pose(STEVE, "arms_crossed", "confused"),
       pose(MOREY, "insecure", "smile"),

@@ -14,7 +14,7 @@ StepList opening() {
       hide(PLAYER),
       enterSeated(KALIRA, "KaliraOffice", "kalira", {657, 627}),
       enterRichardInBed({798, 567}),
-      enterSeated(TOPSY, "Topsy", "topsy", {990, 540}),
+      enter(TOPSY, "Topsy", "topsy", {990, 445}),
       prepareTableau(SPECIAL0, "kalira_richard_kiss", "special0", {795, 580}),
       enter(ALLISON, "Allison", "allison", {1650, 415}),
 
@@ -25,6 +25,7 @@ StepList opening() {
       pose(KALIRA, "seated_down_R", "sleeping"),
       pace(KALIRA, 1.5),
       depth(KALIRA, 500),
+      sit(TOPSY, {990, 540}),
       face(TOPSY, "neutral"),
       animate(TOPSY, "SeatedReadingBookD"),
       props("hospital", {{"coffee_mug", "coffee_big_mug", {650, 445}, 80}}),

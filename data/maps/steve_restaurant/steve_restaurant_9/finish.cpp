@@ -12,7 +12,7 @@ StepList opening() {
       atDusk(),
       lowerCabin,
       enter(KALIRA, "KaliraChef", "kalira", {900, 500}),
-      enter(MOREY, "Morey", "morey", {830, 300}),
+      enterSeated(MOREY, "Morey", "morey", {830, 300}),
       enterInCabin(STEVE, "Steve", "steve"),
       pose(MOREY, "seated_D", "happy"),
       pose(KALIRA, "holding_envelope", "neutral"),
