@@ -176,5 +176,51 @@ TEST(LuigiStory, KaliraDucksOnlyWhenJenniferNearsTheDoor) {
   EXPECT_TRUE(KALIRA->use_shadow);
 }
 
+bool lineIsOpen(Play& play, Phase phase, std::size_t index) {
+  return play.linesOf(phase).size() > index;
+}
+
+// Walks run beside the scene, and tracks start a moment after they are queued: a reader who closes
+// every line at once must still find everyone where the scene waited for them.
+TEST(LuigiStory, EveryoneIsInPlaceWhenTheSceneGoesOnWhateverTheReader) {
+  const struct {
+    Name level;
+    Name moment;
+    std::function<bool(Play&)> reached;
+    Name who;
+    std::optional<Position2> place;
+  } cases[] = {
+      {"luigi_restaurant_5",
+       "Kalira is shocked",
+       [](Play&) { return KALIRA && KALIRA->pose == "shocked"; },
+       "kalira",
+       {}},
+      {"luigi_restaurant_6", "Morey speaks after the chase",
+       [](Play& play) { return lineIsOpen(play, Phase::Start, 8); }, "luigi", Position2{1015, 500}},
+      {"luigi_restaurant_9", "Kalira spins",
+       [](Play& play) {
+         return play.phase() == Phase::Finish && KALIRA &&
+                KALIRA->isFrameAnimationRunning("KaliraChefPirouetteWelcoming");
+       },
+       "morey", Position2{1360, 640}},
+      {"luigi_restaurant_9", "Dorothea has her say",
+       [](Play& play) { return lineIsOpen(play, Phase::Finish, 3); }, "dorothea",
+       Position2{1040, 680}},
+  };
+  for (const auto& scene : cases) {
+    for (const double reading_time : {0.0, 10.0}) {
+      SCOPED_TRACE(concat(scene.level, ", when ", scene.moment, ", reading for ", reading_time));
+      Play play(scene.level, WITH_STORY);
+      play.reading_time = reading_time;
+      ASSERT_TRUE(play.playUntil([&] { return scene.reached(play); }));
+      const Object who = object(scene.who);
+      EXPECT_FALSE(who->isMoving());
+      if (scene.place) {
+        EXPECT_EQ(who->map_position, *scene.place);
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kalira
