@@ -180,4 +180,10 @@ class Checkout : public osprel::Interactable {
   double serve_time = 0;
 };
 
+// The engine's own name for the objects of its restaurant.
+namespace game {
+using tabora::Checkout;
+using tabora::Customer;
+}  // namespace game
+
 }  // namespace tabora
