@@ -1,6 +1,7 @@
 #include "headless/profile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -23,11 +24,21 @@ bool writeAll(int descriptor, std::string_view text) {
   return true;
 }
 
+// The file keeps its permissions; a new one gets those of any file the user makes.
+mode_t modeFor(const std::filesystem::path& file) {
+  struct stat status {};
+  if (::stat(file.c_str(), &status) == 0) return status.st_mode & 07777;
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
 bool replaceFile(const std::filesystem::path& file, std::string_view text) {
   std::string temporary = file.string() + ".XXXXXX";
   const int descriptor = ::mkstemp(temporary.data());
   if (descriptor < 0) return false;
-  const bool replaced = writeAll(descriptor, text) && ::fsync(descriptor) == 0 &&
+  const bool replaced = ::fchmod(descriptor, modeFor(file)) == 0 && writeAll(descriptor, text) &&
+                        ::fsync(descriptor) == 0 &&
                         std::rename(temporary.c_str(), file.c_str()) == 0;
   const int reason = errno;
   ::close(descriptor);

@@ -1,5 +1,7 @@
 #include "app/command.h"
 
+#include <sys/stat.h>
+
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -80,6 +82,25 @@ TEST(Command, LeavesABadProfileAloneAndReportsOneItCannotSave) {
       run({"play", "carlos_restaurant_x1", "--profile", scratch / "gone/profile.json"});
   EXPECT_EQ(outcome.status, 2);
   EXPECT_THAT(outcome.errors, HasSubstr("cannot be saved"));
+}
+
+TEST(Command, SavesTheProfileWithTheFilesOwnPermissions) {
+  namespace fs = std::filesystem;
+  const Scratch scratch;
+  const fs::path file = scratch / "profile.json";
+  headless::Profile fresh(file);
+  fresh.arrays["LevelsSecretsFound"] = {"a|b"};
+  fresh.save();
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  EXPECT_EQ(fs::status(file).permissions(), fs::perms(0666 & ~mask));
+
+  fs::permissions(file, fs::perms(0640));
+  headless::Profile kept(file);
+  kept.arrays["LevelsSecretsFound"].push_back("c|d");
+  kept.save();
+  EXPECT_EQ(fs::status(file).permissions(), fs::perms(0640));
+  EXPECT_EQ(headless::Profile(file).arrays["LevelsSecretsFound"], StringArray({"a|b", "c|d"}));
 }
 
 TEST(Command, WritesTheSameTraceForTheSameSeed) {
