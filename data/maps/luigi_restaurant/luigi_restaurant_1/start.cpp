@@ -218,8 +218,9 @@ StepList slinkOut(const Route& way_to_the_door) {
 // He leaves only from one of his two refuges.
 StepList moreyMakesForTheDoor() {
   return [] {
-    const auto [x, y] = MOREY->position_center();
-    const auto standsAt = [x, y](Position2 refuge) { return x == refuge.x && y == refuge.y; };
+    const auto standsAt = [centre = MOREY->position_center()](Position2 refuge) {
+      return centre == refuge.toMvec2f();
+    };
     if (!standsAt(LEFT_REFUGE) && !standsAt(RIGHT_REFUGE)) return;
     // From the left he keeps along the wall, well away from Luigi.
     const Route along_the_wall{{665, 860}, {1565, 860}, {1565, 665}, {1470, 665}};
