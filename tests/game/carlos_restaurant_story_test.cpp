@@ -193,52 +193,22 @@ TEST(Office, TheCallSlidesBackAndJenniferRidesAway) {
   EXPECT_FALSE(JENNIFER);
 }
 
-}  // namespace
-}  // namespace kalira
-
-namespace kalira {
-namespace {
-
-// Walks, rides and tracks run beside the lines: however fast the player reads, everyone has
-// reached his place by the time the line opens.
 TEST(Episode1Scenes, EveryoneIsInPlaceForAQuickAndASlowReader) {
-  const struct {
-    Name level;
-    Phase phase;
-    std::size_t line;
-    std::vector<std::pair<Name, Position2>> places;
-  } cases[] = {
-      {"carlos_restaurant_7",
-       Phase::Start,
-       0,
-       {{"jennifer", {1200, 650}}, {"kalira_office", {1022, 708}}}},
-      {"carlos_restaurant_8",
-       Phase::Finish,
-       1,
-       {{"jennifer", {650, 550}},
-        {"kalira_office", {720, 680}},
-        {"richard", {580, 610}},
-        {"topsy", {510, 680}}}},
+  expectArrivals({
+      {"carlos_restaurant_7", Phase::Start, 0, "jennifer", {1200, 650}},
+      {"carlos_restaurant_7", Phase::Start, 0, "kalira_office", {1022, 708}},
+      {"carlos_restaurant_8", Phase::Finish, 1, "jennifer", {650, 550}},
+      {"carlos_restaurant_8", Phase::Finish, 1, "kalira_office", {720, 680}},
+      {"carlos_restaurant_8", Phase::Finish, 1, "richard", {580, 610}},
+      {"carlos_restaurant_8", Phase::Finish, 1, "topsy", {510, 680}},
       // At the table where they sit as the day's guests.
-      {"carlos_restaurant_9",
-       Phase::Start,
-       16,
-       {{"jennifer", {385, 458}}, {"richard", {525, 400}}, {"topsy", {520, 455}}}},
+      {"carlos_restaurant_9", Phase::Start, 16, "jennifer", {385, 458}},
+      {"carlos_restaurant_9", Phase::Start, 16, "richard", {525, 400}},
+      {"carlos_restaurant_9", Phase::Start, 16, "topsy", {520, 455}},
       // Carlos has left his round, and Kalira stands where her disguise stood.
-      {"carlos_restaurant_9", Phase::Finish, 13, {{"carlos", {673, 654}}, {"kalira", {470, 590}}}},
-  };
-  for (const auto& scene : cases) {
-    for (const double reading_time : {0.0, 10.0}) {
-      Play play(scene.level, WITH_STORY);
-      play.reading_time = reading_time;
-      ASSERT_TRUE(playUntilLine(play, scene.phase, scene.line)) << scene.level;
-      for (const auto& [id, place] : scene.places) {
-        EXPECT_EQ(object(id)->map_position, place)
-            << scene.level << " " << id << " " << reading_time;
-        EXPECT_TRUE(isShown(id) && !object(id)->isMoving()) << scene.level << " " << id;
-      }
-    }
-  }
+      {"carlos_restaurant_9", Phase::Finish, 13, "carlos", {673, 654}},
+      {"carlos_restaurant_9", Phase::Finish, 13, "kalira", {470, 590}},
+  });
 }
 
 }  // namespace

@@ -176,17 +176,22 @@ TEST(LuigiStory, KaliraDucksOnlyWhenJenniferNearsTheDoor) {
   EXPECT_TRUE(KALIRA->use_shadow);
 }
 
-bool lineIsOpen(Play& play, Phase phase, std::size_t index) {
-  return play.linesOf(phase).size() > index;
+TEST(LuigiStory, EveryoneIsInPlaceWhenTheSceneGoesOnWhateverTheReader) {
+  expectArrivals({
+      // Morey speaks after the chase.
+      {"luigi_restaurant_6", Phase::Start, 8, "luigi", {1015, 500}},
+      // Dorothea has her say.
+      {"luigi_restaurant_9", Phase::Finish, 3, "dorothea", {1040, 680}},
+  });
 }
 
-// Walks run beside the scene, and tracks start a moment after they are queued: a reader who closes
-// every line at once must still find everyone where the scene waited for them.
-TEST(LuigiStory, EveryoneIsInPlaceWhenTheSceneGoesOnWhateverTheReader) {
+// Two moments that are no line: Kalira is shocked once she stands, and spins once Morey has brought
+// the tray, however fast the player reads.
+TEST(LuigiStory, KaliraWaitsForWhomSheReactsToWhateverTheReader) {
   const struct {
     Name level;
     Name moment;
-    std::function<bool(Play&)> reached;
+    bool (*reached)(Play&);
     Name who;
     std::optional<Position2> place;
   } cases[] = {
@@ -195,17 +200,12 @@ TEST(LuigiStory, EveryoneIsInPlaceWhenTheSceneGoesOnWhateverTheReader) {
        [](Play&) { return KALIRA && KALIRA->pose == "shocked"; },
        "kalira",
        {}},
-      {"luigi_restaurant_6", "Morey speaks after the chase",
-       [](Play& play) { return lineIsOpen(play, Phase::Start, 8); }, "luigi", Position2{1015, 500}},
       {"luigi_restaurant_9", "Kalira spins",
        [](Play& play) {
          return play.phase() == Phase::Finish && KALIRA &&
                 KALIRA->isFrameAnimationRunning("KaliraChefPirouetteWelcoming");
        },
        "morey", Position2{1360, 640}},
-      {"luigi_restaurant_9", "Dorothea has her say",
-       [](Play& play) { return lineIsOpen(play, Phase::Finish, 3); }, "dorothea",
-       Position2{1040, 680}},
   };
   for (const auto& scene : cases) {
     for (const double reading_time : {0.0, 10.0}) {

@@ -1,5 +1,6 @@
 #include "tests/support/scenes.h"
 
+#include <algorithm>
 #include <set>
 
 namespace kalira {
@@ -39,6 +40,32 @@ void expectScenes(const DayScenes& day) {
 
 bool playUntilLine(Play& play, Phase phase, std::size_t index) {
   return play.playUntil([&] { return play.linesOf(phase).size() > index; });
+}
+
+void expectArrivals(const std::vector<Arrival>& arrivals) {
+  const auto isAtTheSameMoment = [](const Arrival& one, const Arrival& other) {
+    return one.level == other.level && one.phase == other.phase && one.line == other.line;
+  };
+  for (auto first = arrivals.begin(); first != arrivals.end();) {
+    const auto end = std::find_if_not(
+        first, arrivals.end(), [&](const Arrival& one) { return isAtTheSameMoment(one, *first); });
+    for (const double reading_time : {0.0, 10.0}) {
+      SCOPED_TRACE(concat(first->level, ", line ", first->line, ", reading for ", reading_time));
+      Play play(first->level, WITH_STORY);
+      play.reading_time = reading_time;
+      ASSERT_TRUE(playUntilLine(play, first->phase, first->line));
+      for (auto one = first; one != end; ++one) {
+        const Object who = object(one->id);
+        ASSERT_TRUE(who) << one->id;
+        EXPECT_EQ(who->map_position, one->place) << one->id;
+        EXPECT_TRUE(who->visible && !who->isMoving()) << one->id;
+        if (!one->pose.empty()) {
+          EXPECT_EQ(who->pose, one->pose) << one->id;
+        }
+      }
+    }
+    first = end;
+  }
 }
 
 }  // namespace kalira
