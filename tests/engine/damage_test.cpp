@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
 #include <sstream>
 
 #include "app/command.h"
@@ -91,6 +92,20 @@ TEST(Damage, ByAKillLeavesEveryEntrySavedBefore) {
     EXPECT_GE(headless::Profile(scratch / "profile").arrays["entries"].size(),
               before + std::max<std::size_t>(saves, 1));
   }
+
+  // The next run that saves clears what the killed ones left, and nothing else.
+  const StringArray kept = {"profile", "profile.saving-1-abcdef", "profile.saving-old",
+                            concat("profile.saving-", ::getppid(), "-abcdef"), "profile.backup"};
+  for (const String& name : kept) {
+    if (name != "profile") writeFile(scratch / name, "kept");
+  }
+  headless::Profile later(scratch / "profile");
+  later.save();
+  StringArray left;
+  for (const auto& entry : std::filesystem::directory_iterator(scratch.folder())) {
+    left.push_back(entry.path().filename());
+  }
+  EXPECT_THAT(left, testing::UnorderedElementsAreArray(kept));
 }
 
 }  // namespace
