@@ -84,6 +84,11 @@ GameState& gameState();
 TempState& tempState();
 Hooks& hooks();
 
+// Runs the action once, when the units, step lists and hooks of this update have all run and before
+// the engine looks at the day's end; asked outside an update, at the end of the next. For what must
+// see the update whole.
+void atUpdateEnd(std::function<void()> action);
+
 }  // namespace osprel
 
 namespace tabora {

@@ -64,9 +64,13 @@ void Course::advance(double seconds) {
     time_on_step_ = step == director_.stepNumber() ? time_on_step_ + seconds : 0;
     engine().stage().removeQueued();
     // The hooks of a map that is prepared for play first run in the day's first update.
-    if (!director_.isRunning()) return endCutscene();
+    if (!director_.isRunning()) {
+      engine().endUpdate();
+      return endCutscene();
+    }
   }
   engine().stage().runHooks();
+  engine().endUpdate();
   if (phase_ == Phase::Play && isDayOver()) endDay();
 }
 

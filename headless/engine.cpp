@@ -1,6 +1,7 @@
 #include "headless/engine.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace headless {
 namespace {
@@ -55,6 +56,19 @@ void Engine::advance() {
   stage_->removeQueued();
   stage_->runInterpreters(seconds);
   course.advance(seconds);
+}
+
+void Engine::atUpdateEnd(std::function<void()> action) {
+  const Origin* origin = dispatcher.origin();
+  at_update_end_.push_back({origin ? std::string(origin->unit) : "the engine", std::move(action)});
+}
+
+void Engine::endUpdate() {
+  while (!at_update_end_.empty()) {
+    for (const Deferred& deferred : std::exchange(at_update_end_, {})) {
+      dispatcher.guard({deferred.unit, {}}, nullptr, deferred.action);
+    }
+  }
 }
 
 void Engine::emit(const Event& event) const {

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/engine.h"
@@ -61,6 +63,10 @@ class Engine {
   void resetForPlay(bool afresh);
   void replaceStage(const MapData& map);
 
+  void atUpdateEnd(std::function<void()> action);
+  // Runs what was asked for the update's end, and what that asks in turn.
+  void endUpdate();
+
   const Content& content;
   Profile& profile;
   const Options options;
@@ -86,6 +92,11 @@ class Engine {
   Listener listener_;
   std::unique_ptr<Stage> stage_;
   std::vector<std::unique_ptr<Stage>> retired_stages_;
+  struct Deferred {
+    std::string unit;  // who asked, to answer for a fault
+    std::function<void()> action;
+  };
+  std::vector<Deferred> at_update_end_;
   std::int64_t updates_ = 0;
   std::int64_t clock_ = 0;  // updates since the game time was 0
 };

@@ -11,6 +11,7 @@ namespace osprel {
 GameState& gameState() { return engine().state; }
 TempState& tempState() { return engine().temp_state; }
 Hooks& hooks() { return engine().stage().hooks; }
+void atUpdateEnd(std::function<void()> action) { engine().atUpdateEnd(std::move(action)); }
 
 bool GameState::isLevelStarted() const { return engine().course.isLevelStarted(); }
 

@@ -41,6 +41,7 @@ inline Role SPECIAL0, SPECIAL1, SPECIAL2, SPECIAL3, SPECIAL4, special;
 inline int CLEANERS_IDLING_ANIMATION_INTERVAL = 0;  // seconds, drawn once for a game
 inline double ENTERTAINERS_CYCLE_INTERVAL = 0;      // a static entertainer's cooldown
 inline int task_indicators_remembered = 0;
+inline bool task_outcome_due = false;  // the task ended in this update
 
 // Points MAP, PLAYER and the layers at the map that is being prepared.
 void bindMapGlobals();

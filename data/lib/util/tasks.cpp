@@ -1,6 +1,7 @@
 #include "data/lib/util/tasks.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "data/lib/util/shorthand.h"
 
@@ -36,22 +37,49 @@ void slideIn() { slide(0, 0); }
 
 void slideOutAfter(double delay) { slide(0.25, delay); }
 
-void decide(bool completed) {
-  gameState().variable<Bool>(TASK_COMPLETED_VARIABLE) = completed;
-  gameState().variable<Bool>(TASK_FAILED_VARIABLE) = !completed;
-  _showDescription();
-}
-
-void announce(Name outcome, Name particles) {
-  playSound(outcome);
+void showOutcome(Name outcome, Name particles) {
   gameGui("image_task")->image = concat("gui.gui/", outcome);
   for (const Name id : {RING, TICKS, INNER_CIRCLE}) gameGui(id)->visible = false;
   gameGui(particles)->enabled = true;
 }
 
+void announceCompletion() {
+  _showDescription();
+  if (paysBonuses()) {
+    gameState().addScore(TASK_SCORE);
+    tempState().addScoreAnimation(gameState().map->player, TASK_SCORE, TASK_SCORE_CONTEXT);
+  }
+  playSound(TASK_COMPLETED_VARIABLE);
+  showOutcome(TASK_COMPLETED_VARIABLE, "particle_task_completed");
+}
+
+void announceFailure() {
+  _showDescription();
+  playSound(TASK_FAILED_VARIABLE);
+  showOutcome(TASK_FAILED_VARIABLE, "particle_task_failed");
+  gameGui("animator_task_scaler_x")->enabled = true;
+  gameGui("animator_task_scaler_y")->enabled = true;
+}
+
+// A rule may end the task twice in one update; the panel, the sound and the points tell only how it
+// stands when the update is over.
+void decide(bool completed) {
+  gameState().variable<Bool>(TASK_COMPLETED_VARIABLE) = completed;
+  gameState().variable<Bool>(TASK_FAILED_VARIABLE) = !completed;
+  if (std::exchange(task_outcome_due, true)) return;
+  osprel::atUpdateEnd([] {
+    task_outcome_due = false;
+    if (isCompleted()) announceCompletion();
+    if (isFailed()) announceFailure();
+  });
+}
+
 }  // namespace
 
-void load() { task_indicators_remembered = TASK_MAX_INDICATORS; }
+void load() {
+  task_indicators_remembered = TASK_MAX_INDICATORS;
+  task_outcome_due = false;
+}
 
 void setupGui() {
   gameState().createVariable<Bool>(TASK_COMPLETED_VARIABLE);
@@ -99,21 +127,9 @@ void setupIndicatorGui(int indicators) {
 
 void setIndicators(double count) { setProgress(count / task_indicators_remembered); }
 
-void complete() {
-  decide(true);
-  if (paysBonuses()) {
-    gameState().addScore(TASK_SCORE);
-    tempState().addScoreAnimation(gameState().map->player, TASK_SCORE, TASK_SCORE_CONTEXT);
-  }
-  announce(TASK_COMPLETED_VARIABLE, "particle_task_completed");
-}
+void complete() { decide(true); }
 
-void fail() {
-  decide(false);
-  announce(TASK_FAILED_VARIABLE, "particle_task_failed");
-  gameGui("animator_task_scaler_x")->enabled = true;
-  gameGui("animator_task_scaler_y")->enabled = true;
-}
+void fail() { decide(false); }
 
 void failLevel() {
   fail();

@@ -38,7 +38,8 @@ void setProgress(double share);
 void setupIndicatorGui(int indicators);
 void setIndicators(double count);
 
-// Neither looks at the task's state: the later call wins, and each `complete` pays.
+// Neither looks at the task's state: the later call wins. The outcome is told when the update is
+// over, once however often it was set in it; a `complete` in a later update pays again.
 void complete();
 void fail();
 // Fails the task, and the level with it.
