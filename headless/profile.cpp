@@ -37,7 +37,9 @@ mode_t modeFor(const std::filesystem::path& file) {
 }
 
 // A save writes beside the file, in one named after it and the saving process.
-std::string temporaryPrefix(const std::filesystem::path& file) { return file.string() + ".saving-"; }
+std::string temporaryPrefix(const std::filesystem::path& file) {
+  return file.string() + ".saving-";
+}
 
 // Leaves the saves of running processes alone: another run may share the profile.
 bool isLeftOver(const std::string& name, std::string_view prefix) {
