@@ -10,8 +10,10 @@ namespace {
 using headless::engine;
 using mesora::Direction;
 
+// A walk takes the figure over: the frame animation that was running ends, unless the walker is
+// carried without a walk of its own.
 void startWalk(MapObject& walker, mesora::Path points, std::optional<Direction> facing = {}) {
-  if (gameState().map->player.get() == &walker) walker.stopFrameAnimation();
+  if (walker.move_animation_enabled) walker.stopFrameAnimation();
   walker.native->motion.walk(std::move(points), facing);
 }
 

@@ -204,11 +204,22 @@ TEST(Walks, PassTheirPointsAndEndExactly) {
   EXPECT_FALSE(walker->isMoving());
   EXPECT_EQ(walker->position_center(), (Position2{-33, -70}.toMvec2f()));
   EXPECT_EQ(walker->direction, Direction::Down);
-  EXPECT_TRUE(walker->isFrameAnimationRunning("Work"));
+}
 
-  PLAYER->startFrameAnimation("Work");
-  PLAYER->moveTo(0, 0);
-  EXPECT_FALSE(PLAYER->isAnyFrameAnimationRunning());
+// A walk takes the figure over from a frame animation, unless the walker is carried.
+TEST(Walks, EndTheWalkersFrameAnimation) {
+  Diner diner;
+  const Object walker = createCharacter("Helper", "walker", 0, 0);
+  for (const Object& figure : {walker, Object(PLAYER)}) {
+    figure->startFrameAnimation("Work");
+    figure->moveTo(10, 0);
+    EXPECT_FALSE(figure->isAnyFrameAnimationRunning()) << figure->id;
+  }
+  walker->startFrameAnimation("Work");
+  walker->move_animation_enabled = false;
+  walker->moveTo(0, 0);
+  diner.wait(0.5);
+  EXPECT_TRUE(walker->isFrameAnimationRunning("Work"));
 }
 
 TEST(Walks, OutlastATeleportButAThrowDoesNot) {

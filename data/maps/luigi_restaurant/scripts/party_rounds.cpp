@@ -66,7 +66,6 @@ StepList moreyServingChampagne() {
 
       untilDorotheaHasSpoken(),
       pauseFor(0.5),
-      stopAnimation(MOREY),
       walkAndWait(MOREY, {{1434, 883}, {702, 883}, {702, 459}, {737, 459}}),
       serveGlass("champagne03", {785, 353}),
       backToHisPost(),
