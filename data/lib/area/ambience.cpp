@@ -56,7 +56,7 @@ void holdDayFade(Name layer, double alpha) {
 
 Object createStationAnimation(Name id, Name processor, Position2 offset, int offset_z) {
   Object animation = createGeneric(id);
-  animation->map_position = object(processor)->map_position + offset;
+  animation->map_position = centerOf(object(processor)) + offset;
   animation->offset_z = offset_z;
   return animation;
 }

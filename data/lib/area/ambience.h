@@ -43,7 +43,7 @@ void startDayFade(const DayFade& fade);
 void replaceDayFade(const DayFade& fade);
 void holdDayFade(Name layer, double alpha);
 
-// An object at a processor, to play its fire or steam.
+// An object at a processor's centre, moved by the offset, to play its fire or steam.
 Object createStationAnimation(Name id, Name processor, Position2 offset, int offset_z);
 
 }  // namespace kalira

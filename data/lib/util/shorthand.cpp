@@ -17,6 +17,11 @@ Position2 positionOf(Name node) {
   return *position;
 }
 
+Position2 centerOf(const Object& object) {
+  const auto [x, y] = object->position_center();
+  return {static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y))};
+}
+
 String unitOfLevel(Name file) { return qbind::dir::joinPaths({gameState().level_name, file}); }
 
 bool isShown(Name id) {

@@ -15,6 +15,8 @@ Customer customer(Name id);
 
 // A node that the map lacks is a fault.
 Position2 positionOf(Name node);
+// The whole pixel nearest to the object's centre.
+Position2 centerOf(const Object& object);
 // The path of a unit in the current level's folder.
 String unitOfLevel(Name file);
 

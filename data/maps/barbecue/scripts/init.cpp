@@ -1,6 +1,4 @@
 // Runs after the level's default unit, and for a day's play brings the garden to life.
-#include <cmath>
-
 #include "data/lib/area/restaurant.h"
 #include "data/lib/area/sway.h"
 #include "data/lib/generic_lib/mouse.h"
@@ -41,12 +39,7 @@ void hideMouse() {
 
 // The oil fills the middle of the fryer, just above it.
 void heatFryer() {
-  const Object fryer = object("fryer");
-  const auto [x, y] = fryer->position_center();
-  const Position2 to_middle =
-      Position2{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y))} -
-      fryer->map_position;
-  createStationAnimation("fryer_oil_animation", "fryer", to_middle, fryer->offset_z + 1)
+  createStationAnimation("fryer_oil_animation", "fryer", {0, 0}, object("fryer")->offset_z + 1)
       ->startFrameAnimation("BQFryerOil");
 }
 

@@ -36,8 +36,8 @@ void putPastaPotOn() {
     return pot;
   };
   const Object bottom =
-      lay(PASTA_POT_BOTTOM_ANIMATION_OBJECT, stove->map_position + Position2{1, -25}, 26);
-  lay(PASTA_POT_UP_ANIMATION_OBJECT, bottom->map_position + Position2{1, -1}, 27)->alpha = 200;
+      lay(PASTA_POT_BOTTOM_ANIMATION_OBJECT, centerOf(stove) + Position2{1, -25}, 26);
+  lay(PASTA_POT_UP_ANIMATION_OBJECT, centerOf(bottom) + Position2{1, -1}, 27)->alpha = 200;
   createStationAnimation("lr_pot_fire_animation", STOVE, {0, 15}, stove->offset_z - 15)
       ->startFrameAnimation("LRPotFire");
 }

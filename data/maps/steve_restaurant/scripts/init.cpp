@@ -46,10 +46,10 @@ void hideMouse() {
   });
 }
 
-// Both offsets count from the station's own. The object is made unless the default unit has.
+// From the station's centre and its depth. The object is made unless the default unit has.
 Object layOver(Name station_id, Name id, Position2 offset, int offset_z) {
   Object animation = object(id) ? object(id) : createGeneric(id);
-  animation->map_position = object(station_id)->map_position + offset;
+  animation->map_position = centerOf(object(station_id)) + offset;
   animation->offset_z = object(station_id)->offset_z + offset_z;
   return animation;
 }
@@ -62,7 +62,8 @@ bool isShownWith(Name station_id, Name data_object) {
 void startMeatAndSauce() {
   const Object beef = layOver(STOVE, BEEF_FILLET_ANIMATION_OBJECT, {0, 3}, -2);
   const Object lamb_bottom = layOver(STOVE, RACK_LAMB_BOTTOM_ANIMATION_OBJECT, {0, -25}, 26);
-  const Object lamb_up = layOver(STOVE, RACK_LAMB_UP_ANIMATION_OBJECT, {0, -24}, 25);
+  const Object lamb_up = layOver(STOVE, RACK_LAMB_UP_ANIMATION_OBJECT, {0, 0}, 25);
+  lamb_up->map_position = centerOf(lamb_bottom) + Position2{0, 1};
   const Object red = layOver(SAUCE_POT, "pot_sauce_red_animation", {-6, -24}, 76);
   const Object white = layOver(SAUCE_POT, "pot_sauce_white_animation", {-6, -20}, 80);
   if (isShownWith(MEAT, "ST_BeefFillet")) {
