@@ -11,9 +11,12 @@ using headless::engine;
 using mesora::Direction;
 
 // A walk takes the figure over: the frame animation that was running ends, unless the walker is
-// carried without a walk of its own.
+// carried, or is a prop that has no walk of its own.
 void startWalk(MapObject& walker, mesora::Path points, std::optional<Direction> facing = {}) {
-  if (walker.move_animation_enabled) walker.stopFrameAnimation();
+  if (walker.move_animation_enabled &&
+      !table::has(engine().content.walkless_data_objects, walker.data_name)) {
+    walker.stopFrameAnimation();
+  }
   walker.native->motion.walk(std::move(points), facing);
 }
 

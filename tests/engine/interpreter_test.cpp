@@ -206,7 +206,8 @@ TEST(Walks, PassTheirPointsAndEndExactly) {
   EXPECT_EQ(walker->direction, Direction::Down);
 }
 
-// A walk takes the figure over from a frame animation, unless the walker is carried.
+// A walk takes the figure over from a frame animation, unless the walker is carried or is a prop
+// that has no walk of its own, such as a butterfly.
 TEST(Walks, EndTheWalkersFrameAnimation) {
   Diner diner;
   const Object walker = createCharacter("Helper", "walker", 0, 0);
@@ -215,11 +216,15 @@ TEST(Walks, EndTheWalkersFrameAnimation) {
     figure->moveTo(10, 0);
     EXPECT_FALSE(figure->isAnyFrameAnimationRunning()) << figure->id;
   }
-  walker->startFrameAnimation("Work");
+  const Object butterfly = createCharacter("Generic", "butterfly", 0, 0);
   walker->move_animation_enabled = false;
-  walker->moveTo(0, 0);
+  for (const Object& figure : {walker, butterfly}) {
+    figure->startFrameAnimation("Flutter");
+    figure->moveTo(20, 0);
+  }
   diner.wait(0.5);
-  EXPECT_TRUE(walker->isFrameAnimationRunning("Work"));
+  EXPECT_TRUE(walker->isFrameAnimationRunning("Flutter"));
+  EXPECT_TRUE(butterfly->isFrameAnimationRunning("Flutter"));
 }
 
 TEST(Walks, OutlastATeleportButAThrowDoesNot) {

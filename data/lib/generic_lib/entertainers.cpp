@@ -27,7 +27,11 @@ void prepareEntertainer(Name map_object_data_name, Name map_object_id, const Ent
 
   entertainer->force_move_speed = ENTERTAINERS_WALK_SPEED;
   entertainers::setup();
-  entertainers::setEntertainer(entertainer, act);
+  entertainers::setEntertainer(entertainer, act.work_frame_animation_name,
+                               act.fail_frame_animation_name, act.idle_frame_animation_name,
+                               act.move_frame_animation_name, act.work_particle_animation_name,
+                               act.fail_particle_animation_name, act.movement_allowed,
+                               act.text_keys_table);
 }
 
 namespace entertainers {
@@ -80,21 +84,25 @@ void setup() {
   }
 }
 
-void setEntertainer(const Object& map_object, const EntertainerAct& act) {
+void setEntertainer(const Object& map_object, Name work_frame_animation_name,
+                    Name fail_frame_animation_name, Name idle_frame_animation_name,
+                    Name move_frame_animation_name, Name work_particle_animation_name,
+                    Name fail_particle_animation_name, bool allow_movement,
+                    const StringArray& loc_keys_array) {
   const auto store = [](Name variable, Name value) { MAP->variable<String>(variable) = value; };
   store(ENTERTAINERS_MAP_OBJECT_ID_VARIABLE_NAME, map_object->id);
-  store(ENTERTAINERS_WORK_FRAME_ANIMATION_NAME_VARIABLE_NAME, act.work_frame_animation_name);
-  store(ENTERTAINERS_FAIL_FRAME_ANIMATION_NAME_VARIABLE_NAME, act.fail_frame_animation_name);
-  store(ENTERTAINERS_IDLE_FRAME_ANIMATION_NAME_VARIABLE_NAME, act.idle_frame_animation_name);
-  store(ENTERTAINERS_MOVE_FRAME_ANIMATION_NAME_VARIABLE_NAME, act.move_frame_animation_name);
-  store(ENTERTAINERS_WORK_PARTICLE_ANIMATION_NAME_VARIABLE_NAME, act.work_particle_animation_name);
-  store(ENTERTAINERS_FAIL_PARTICLE_ANIMATION_NAME_VARIABLE_NAME, act.fail_particle_animation_name);
-  MAP->variable<StringArray>(ENTERTAINERS_TEXT_TABLE_VARIABLE_NAME) = act.text_keys_table;
+  store(ENTERTAINERS_WORK_FRAME_ANIMATION_NAME_VARIABLE_NAME, work_frame_animation_name);
+  store(ENTERTAINERS_FAIL_FRAME_ANIMATION_NAME_VARIABLE_NAME, fail_frame_animation_name);
+  store(ENTERTAINERS_IDLE_FRAME_ANIMATION_NAME_VARIABLE_NAME, idle_frame_animation_name);
+  store(ENTERTAINERS_MOVE_FRAME_ANIMATION_NAME_VARIABLE_NAME, move_frame_animation_name);
+  store(ENTERTAINERS_WORK_PARTICLE_ANIMATION_NAME_VARIABLE_NAME, work_particle_animation_name);
+  store(ENTERTAINERS_FAIL_PARTICLE_ANIMATION_NAME_VARIABLE_NAME, fail_particle_animation_name);
+  MAP->variable<StringArray>(ENTERTAINERS_TEXT_TABLE_VARIABLE_NAME) = loc_keys_array;
   MAP->variable<Float>(ENTERTAINERS_IDLING_START_TIME_VARIABLE_NAME) = 0;
   MAP->createVariable<Bool>(ENTERTAINERS_IDLING_VARIABLE_NAME);
   MAP->variable<Float>(ENTERTAINERS_START_TIME_VARIABLE_NAME) = gameState().time;
   MAP->createVariable<Bool>(ENTERTAINERS_STATIC_FIRST_TIME_STARTED_VARIABLE_NAME);
-  MAP->variable<Bool>(ENTERTAINERS_ALLOW_MOVEMENT_VARIABLE_NAME) = act.movement_allowed;
+  MAP->variable<Bool>(ENTERTAINERS_ALLOW_MOVEMENT_VARIABLE_NAME) = allow_movement;
 
   map_object->variable<Position2>(ENTERTAINERS_INITIAL_POSITION_VARIABLE_NAME) =
       map_object->map_position;

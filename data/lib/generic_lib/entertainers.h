@@ -65,7 +65,12 @@ namespace entertainers {
 void load();
 
 void setup();
-void setEntertainer(const Object& map_object, const EntertainerAct& act);
+// `allow_movement`: a walking entertainer; `loc_keys_array`: the phrases he may say.
+void setEntertainer(const Object& map_object, Name work_frame_animation_name,
+                    Name fail_frame_animation_name, Name idle_frame_animation_name,
+                    Name move_frame_animation_name, Name work_particle_animation_name,
+                    Name fail_particle_animation_name, bool allow_movement = true,
+                    const StringArray& loc_keys_array = {});
 // None when there is none.
 Object getEntertainer();
 

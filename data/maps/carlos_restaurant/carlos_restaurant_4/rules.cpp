@@ -7,6 +7,7 @@ namespace kalira::carlos_restaurant {
 namespace {
 
 constexpr Name TASK_NOTEPAD_ID = "notepad_interactable";
+constexpr Name TASK_NOTEPAD = TASK_NOTEPAD_ID;  // the init's name for it
 constexpr Name EXCLAMATION_MARK_ID = "exclamation_mark";
 constexpr Name TASK_COUNTER_START_TIME_VARIABLE_ID = "level_started";
 
@@ -38,7 +39,7 @@ void init() {
   if (!gameState().isLevelStarted()) return;
 
   const Object notepad =
-      createTaskObject({.id = TASK_NOTEPAD_ID,
+      createTaskObject({.id = TASK_NOTEPAD,
                         .data_object = "CR_Notepad",
                         .at = {713, 338},
                         .stand = "task_notepad_recipe",
