@@ -41,9 +41,9 @@ void letKaliraCleanForMorey() {
   setVisible(MOREY_CLEANER_ID, false);
 }
 
-bool poseIdleViolinist() {
+bool poseIdleViolinist(Name idle_pose) {
   if (!MAP->valueOf<Bool>(ENTERTAINERS_VALID_VARIABLE_NAME)) return false;
-  setHelperIdlePose(MOREY_CLEANER_ID, MOREY_HELPER_IDLE_POSE);
+  setHelperIdlePose(MOREY_CLEANER_ID, idle_pose);
   return true;
 }
 

@@ -17,7 +17,6 @@ inline constexpr Name MOREY_CLEANER_MOVE_FRAME_ANIMATION_NAME = "MoreyWalkBucket
 inline constexpr Name MOREY_CLEANER_IDLE_POSE = "bucket";
 
 inline constexpr Name MOREY_ENTERTAINER_IDLE_FRAME_ANIMATION_NAME = "MoreyIdleViolin";
-inline constexpr Name MOREY_HELPER_IDLE_POSE = "violin_normal";
 
 // For an area's default: he becomes the walking entertainer, without phrases.
 void prepareMoreyAsViolinist();
@@ -29,7 +28,8 @@ void hireMoreyWithViolin();
 // The heroine cleans, and he stays out of sight.
 void letKaliraCleanForMorey();
 
-// For an area's hook: at rest he holds his violin. False while the entertainer is switched off.
-bool poseIdleViolinist();
+// For an area's hook: at rest he holds his violin in that pose. False while the entertainer is
+// switched off.
+bool poseIdleViolinist(Name idle_pose);
 
 }  // namespace kalira

@@ -109,7 +109,7 @@ void prepare() {
   gameState().createVariable<Float>(ORDER_START_TIME_VARIABLE_ID);
   tasks::setupGui();
   tasks::setupIndicatorGui(ORDERS);
-  prepareMoreyAsCleaner();
+  hireMorey();
   seatPermanentGuests(DJ_QUEUE, {{DJ_CUSTOMER, "BBQ_DJ"}});
   hireDj();
   setVisible(DJ_CUSTOMER, false);

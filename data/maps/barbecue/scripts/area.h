@@ -7,6 +7,8 @@
 namespace kalira::barbecue {
 
 inline constexpr Name DJ_ENTERTAINER_ID = "dj_entertainer";
+inline constexpr Name MOREY_CLEANER_IDLE_ANIMATION_NAME = "MoreyIdleBucket";
+inline constexpr Name MOREY_CLEANER_WALK_ANIMATION_NAME = "MoreyWalkBucket";
 // The lounger by the pool. On the days when Steve lies there, no guest does.
 inline constexpr Name LOUNGER_QUEUE = "chair_left";
 inline constexpr Name TABLE_LEFT_QUEUE = "table_left";
@@ -19,6 +21,7 @@ void openGreenNecklaceBox();
 
 // The staff. On most days Morey cleans and the DJ plays.
 void hireMoreyAndDj();
+void hireMorey();
 void hireDj();
 // For a level's hook: the entertainer, then the cleaner.
 void updateStaff();

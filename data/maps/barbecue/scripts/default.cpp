@@ -136,8 +136,14 @@ void openGreenNecklaceBox() {
 }
 
 void hireMoreyAndDj() {
-  prepareMoreyAsCleaner();
+  hireMorey();
   hireDj();
+}
+
+void hireMorey() {
+  prepareCleaner("Morey", MOREY_CLEANER_ID, MOREY_CLEANING_ANIMATION_NAME,
+                 MOREY_FAIL_ANIMATION_NAME, MOREY_CLEANER_IDLE_ANIMATION_NAME,
+                 MOREY_CLEANER_WALK_ANIMATION_NAME);
 }
 
 void hireDj() {

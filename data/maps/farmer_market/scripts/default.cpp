@@ -56,7 +56,8 @@ void protectGrill() {
 
 void update(double burn_time) {
   entertainers::update();
-  if (!poseIdleViolinist()) poseIdleCleaner(MOREY_CLEANER_ID, MOREY_CLEANER_IDLE_POSE);
+  if (!poseIdleViolinist(MOREY_ENTERTAINER_IDLE_POSE))
+    poseIdleCleaner(MOREY_CLEANER_ID, MOREY_CLEANER_IDLE_POSE);
   chicken::blinkArrow();
   protectGrill();
   if (gameState().level_name != "farmer_market_1") fire::update(burn_time);

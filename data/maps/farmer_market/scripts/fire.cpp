@@ -1,6 +1,7 @@
 // The fire under the soup pot. It goes out a while after it was lit, and the soup turns cold until
 // the heroine has carried a log to the fireplace.
 #include <algorithm>
+#include <ranges>
 
 #include "data/lib/area/ambience.h"
 #include "data/lib/rules/level.h"
@@ -19,12 +20,16 @@ constexpr Name PLAYER_WALK_LOG_ANIMATION = "KaliraChefWalkLog_Player";
 constexpr Name PLAYER_ORIGINAL_WALK_ANIMATION = "KaliraChefWalk_Player";
 constexpr TaskTimer FIRE_CYCLE_START_TIME{"fire_cycle_start_time"};
 
+// The steam over each pot, made by the area's default.
+Object pot_beans_animation_object, pot_potato_animation_object;
+
 struct Pot {
   Name soup;
   Name id;
   Name hot_image;
   Name cold_image;
-  Name animation_object;
+  Name animation_id;
+  Object* animation_object;
   Name animation;
   Position2 animation_offset;  // from the potato pot, for both
 };
@@ -35,6 +40,7 @@ constexpr Pot POTS[] = {
      "farmer_market.items/pot_beans",
      "farmer_market.items/pot_beans_cold",
      POT_BEANS_ANIMATION,
+     &pot_beans_animation_object,
      "FMPotBeans",
      {0, -12}},
     {"FM_SoupPotato",
@@ -42,11 +48,14 @@ constexpr Pot POTS[] = {
      "farmer_market.items/pot_potato",
      "farmer_market.items/pot_potato_cold",
      POT_POTATO_ANIMATION,
+     &pot_potato_animation_object,
      "FMPotPotato",
      {-1, -21}},
 };
 
 bool isInUse(const Pot& pot) { return object(SOUP_BEANS_ITEM)->data_name == pot.soup; }
+
+const Object& steamOf(const Pot& pot) { return *pot.animation_object; }
 
 Bool& isOut() { return gameState().variable<Bool>(FIRE_WENT_OFF); }
 
@@ -64,15 +73,16 @@ void blaze() { loopOnFlame("farmer_market.grill/fire_", 10); }
 
 void smoulder() { loopOnFlame("farmer_market.grill/ash_", 8); }
 
-// The pot whose steam shows, if one does.
+// The pot whose steam shows, if one does; the potato pot's is looked for first.
 const Pot* steamingPot() {
-  const auto it =
-      std::ranges::find_if(POTS, [](const Pot& pot) { return isShown(pot.animation_object); });
-  return it == std::end(POTS) ? nullptr : &*it;
+  for (const Pot& pot : POTS | std::views::reverse) {
+    if (steamOf(pot) && steamOf(pot)->visible) return &pot;
+  }
+  return nullptr;
 }
 
 void bubbleAway(const Pot* pot) {
-  if (pot) object(pot->animation_object)->startFrameAnimation(pot->animation);
+  if (pot) steamOf(*pot)->startFrameAnimation(pot->animation);
 }
 
 void goOut() {
@@ -81,7 +91,7 @@ void goOut() {
   smoulder();
   isOut() = true;
   for (const Pot& pot : POTS) object(pot.id)->image_name = pot.cold_image;
-  if (const Pot* pot = steamingPot()) object(pot->animation_object)->stopFrameAnimation();
+  if (const Pot* pot = steamingPot()) steamOf(*pot)->stopFrameAnimation();
 }
 
 void relight(const Pot* steaming) {
@@ -118,7 +128,7 @@ void fetchWood() {
       untilStill(SELF),
       turn(SELF, Direction::Up),
       gait(SELF, PLAYER_ORIGINAL_WALK_ANIMATION),
-      perform(SELF, PLAYER_WORK_ANIMATION_LOOPED, 1),
+      perform(SELF, PLAYER_ORIGINAL_WORK_ANIMATION_LOOPED, 1),
       atEase(SELF),
       [steaming = steamingPot()] { relight(steaming); },
   });
@@ -141,8 +151,9 @@ void choosePot() {
 
 void createPotAnimations() {
   for (const Pot& pot : POTS) {
-    createStationAnimation(pot.animation_object, "pot_potato", pot.animation_offset, 150)->visible =
-        false;
+    *pot.animation_object =
+        createStationAnimation(pot.animation_id, "pot_potato", pot.animation_offset, 150);
+    steamOf(pot)->visible = false;
   }
 }
 
@@ -168,7 +179,9 @@ void light() {
                   {.id = FEATURE_EXCLAMATION_MARK, .offset_z = 500, .hidden = true});
   cloud->map_position = woodpile - Position2{0, 200};
 
-  for (const Pot& pot : POTS) setVisible(pot.animation_object, isInUse(pot));
+  for (const Pot& pot : POTS) {
+    if (steamOf(pot)) steamOf(pot)->visible = isInUse(pot);
+  }
   bubbleAway(steamingPot());
 }
 

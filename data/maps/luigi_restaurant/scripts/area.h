@@ -12,6 +12,7 @@ inline constexpr Name OUTSIDE_AT_NIGHT[] = {"branches_outside_night", "tree_outs
                                             "tables_outside_night"};
 
 inline constexpr Name STOVE = "stove";
+inline constexpr Name MOREY_HELPER_IDLE_POSE = "violin_normal";
 inline constexpr PotLayer PASTA_POT_BOTTOM_ANIMATION_OBJECT{"pasta_pot_bottom_animation",
                                                             "LRPastaPotBottom"};
 inline constexpr PotLayer PASTA_POT_UP_ANIMATION_OBJECT{"pasta_pot_up_animation", "LRPastaPotUp"};

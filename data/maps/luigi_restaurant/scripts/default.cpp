@@ -33,7 +33,7 @@ void applyUpgrades() {
 
 void update(ProcessorCycle& pasta_pot) {
   entertainers::update();
-  poseIdleViolinist();
+  poseIdleViolinist(MOREY_HELPER_IDLE_POSE);
   pasta_pot.update();
   delivery::limitWaiting();
   for (const Customer& guest : MAP->customers) checkCustomerMoodSounds(guest);

@@ -15,6 +15,8 @@ constexpr Name SAUCE_POT = "pot_sauce_white";
 constexpr Name SOUP_POT = "pot_soup_brocoli";
 constexpr Name CHAMPAGNE_TOWER = "champagne_tower";
 constexpr Name CHAMPAGNE_TOWER_ANIMATION = "champagne_tower_animation";
+// Its pouring is found by its id all the same.
+Object champagne_tower_animation_object;
 
 void swayPlants() {
   startSways({
@@ -91,7 +93,8 @@ void startSoup() {
 }
 
 void buildChampagneTower() {
-  layOver(CHAMPAGNE_TOWER, CHAMPAGNE_TOWER_ANIMATION, {40, 5}, 6);
+  champagne_tower_animation_object =
+      layOver(CHAMPAGNE_TOWER, CHAMPAGNE_TOWER_ANIMATION, {40, 5}, 6);
   const Station bottle = station("champagne");
   bottle->display_item_animation = false;
   bottle->activation_script = "scripts/champagne_animation_activation";

@@ -7,6 +7,9 @@ namespace {
 
 constexpr Name TASK_MARJOLAINE_INTERACTABLE_ID = "marjolaine_interactable";
 constexpr Name EXCLAMATION_MARK_ID = "exclamation_mark";
+// The init's names for the two.
+constexpr Name TASK_MARJOLAINE_INTERACTABLE = TASK_MARJOLAINE_INTERACTABLE_ID;
+constexpr Name EXCLAMATION_MARK = EXCLAMATION_MARK_ID;
 // A Bool of the cake: true from an accepted click until its layer lies there.
 constexpr Name LAYER_PENDING = "layer_pending";
 constexpr TaskTimer TIMER{"task_counter_start_time"};
@@ -52,14 +55,14 @@ void init() {
   if (!gameState().isLevelStarted()) return;
 
   const Object cake =
-      createTaskObject({.id = TASK_MARJOLAINE_INTERACTABLE_ID,
+      createTaskObject({.id = TASK_MARJOLAINE_INTERACTABLE,
                         .data_object = "MarjolaineInteractable",
                         .at = {1400, 920},
                         .stand = "task_smartphone",
                         .activation_script = "steve_restaurant_2/interactable_activate",
                         .offset_z = 140});
   cake->use_shadow = false;
-  createCloud(cake, {.id = EXCLAMATION_MARK_ID, .height = 100, .offset_z = 200, .hidden = true});
+  createCloud(cake, {.id = EXCLAMATION_MARK, .height = 100, .offset_z = 200, .hidden = true});
 }
 
 void putLayerOn(const Object& cake, double number) {

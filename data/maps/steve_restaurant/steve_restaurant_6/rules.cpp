@@ -6,6 +6,7 @@ namespace kalira::steve_restaurant {
 namespace {
 
 constexpr Name TASK_PAPERS_ID = "case_papers";
+constexpr Name TASK_PAPERS_INTERACTABLE = TASK_PAPERS_ID;  // the init's name for it
 constexpr Name READING = "KaliraChefReadingPapers_Player";
 constexpr double READING_TIME = 20;
 
@@ -52,7 +53,7 @@ void init() {
   if (!gameState().isLevelStarted()) return;
 
   const Object papers =
-      createTaskObject({.id = TASK_PAPERS_ID,
+      createTaskObject({.id = TASK_PAPERS_INTERACTABLE,
                         .data_object = "ST_CasePapers",
                         .at = {400, 735},
                         .stand = "frozen_counter_left",

@@ -8,6 +8,7 @@ namespace {
 
 constexpr Name DELIVERY_GUY = "delivery_guy";
 constexpr Name EXCLAMATION_MARK_ID = "exclamation_mark";
+constexpr Name EXCLAMATION_MARK = EXCLAMATION_MARK_ID;  // the init's name for it
 constexpr Name WALK_WITH_ENVELOPE = "DeliveryGuyWalkEnvelope";
 constexpr double TASK_INTERVAL = 10;
 constexpr double TASK_WAITING_TIME = 3;
@@ -55,7 +56,7 @@ void init() {
                         .stand = "day9_postman",
                         .activation_script = "steve_restaurant_9/interactable_activate"});
   courier->force_move_frame_animation_name = WALK_WITH_ENVELOPE;
-  createCloud(courier, {.id = EXCLAMATION_MARK_ID,
+  createCloud(courier, {.id = EXCLAMATION_MARK,
                         .height = DeliveryVisit::CLOUD_HEIGHT,
                         .offset_z = 200,
                         .hidden = true});
