@@ -22,31 +22,42 @@ void giveUpOn(const Customer& guest) {
   guest->completeInteraction();
 }
 
-void DishPool::grow() {
-  StringArray& candidates = food_lists::candidates();
-  const std::size_t listed = candidates.size();
-  food_lists::grow();
-  const StringArray added(candidates.begin() + listed, candidates.end());
-  candidates.resize(listed);
-  for (const String& dish : added) {
-    last_added_ = std::ranges::find(candidates, dish) - candidates.begin();
-    if (last_added_ == candidates.size()) candidates.push_back(dish);
-    additions_.resize(candidates.size());
+OrderPool::OrderPool(Name candidates_variable) : candidates_variable_(candidates_variable) {}
+
+StringArray& OrderPool::candidates() const {
+  return gameState().variable<StringArray>(candidates_variable_);
+}
+
+void OrderPool::add(const StringArray& items) {
+  StringArray& listed = candidates();
+  if (listed.size() != additions_.size()) clear();  // the list was started afresh
+  for (const String& item : items) {
+    last_added_ = std::ranges::find(listed, item) - listed.begin();
+    if (last_added_ == listed.size()) listed.push_back(item);
+    additions_.resize(listed.size());
     ++additions_[last_added_];
   }
 }
 
-std::optional<String> DishPool::draw() const {
+void OrderPool::grow() { add(food_lists::unordered()); }
+
+void OrderPool::clear() {
+  candidates().clear();
+  additions_.clear();
+  last_added_ = 0;
+}
+
+std::optional<String> OrderPool::draw() const {
   if (additions_.empty()) return {};
   int ticket = qbind::rand(1, std::accumulate(additions_.begin(), additions_.end(), 0));
   for (std::size_t i = 0; i < additions_.size(); ++i) {
     ticket -= additions_[i] - (i == last_added_ ? 1 : 0);
-    if (ticket <= 0) return food_lists::candidates()[i];
+    if (ticket <= 0) return candidates()[i];
   }
-  return food_lists::candidates()[last_added_];  // the only addition so far
+  return candidates()[last_added_];  // the only addition so far
 }
 
-bool DishPool::orderNewDish(const Customer& guest) const {
+bool OrderPool::orderNewDish(const Customer& guest) const {
   const std::optional<String> dish = draw();
   if (!dish || table::has(food_lists::ordered(), *dish)) return false;
   food_lists::ordered().push_back(*dish);

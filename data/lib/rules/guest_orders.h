@@ -15,18 +15,30 @@ bool hasJustBeenServed(const Customer& guest, Bool& pending);
 // Drops his lists and the order that he waits for.
 void giveUpOn(const Customer& guest);
 
-// The food lists of a level that never empties its candidates. They grow on every update, so each
-// is listed once, with the number of times that it was added. Keep the pool in the hook.
-class DishPool {
+// A list of candidates for an order that grows on every update. Each candidate stands once in the
+// game-state list named, with the number of times that it was added, so a day of any length takes
+// the same memory, and a draw has the odds of one from the whole list. Keep the pool in the hook.
+class OrderPool {
  public:
-  // On every update, in place of food_lists::grow.
+  explicit OrderPool(Name candidates_variable = food_lists::CANDIDATES);
+
+  // Appends these, as the whole list would have them appended.
+  void add(const StringArray& items);
+  // On every update: the food not yet ordered, as food_lists::unordered gives it.
   void grow();
-  // Every addition but the very last has the same chance. None from an empty pool.
+  void clear();
+  bool empty() const { return additions_.empty(); }
+
+  // As the entry at rand(1, n) of the n entries that the whole list holds: every addition but the
+  // very last has the same chance. None from an empty pool.
   std::optional<String> draw() const;
   // One draw. False, and no order, when it is a dish that he has ordered before.
   bool orderNewDish(const Customer& guest) const;
 
  private:
+  StringArray& candidates() const;
+
+  Name candidates_variable_;
   std::vector<int> additions_;  // of each of the candidates
   std::size_t last_added_ = 0;
 };

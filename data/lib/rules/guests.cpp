@@ -43,7 +43,7 @@ namespace food_lists {
 
 StringArray& food() { return gameState().variable<StringArray>("food_items"); }
 
-StringArray& candidates() { return gameState().variable<StringArray>("items_for_order"); }
+StringArray& candidates() { return gameState().variable<StringArray>(CANDIDATES); }
 
 StringArray& ordered() { return gameState().variable<StringArray>("ordered_items"); }
 
@@ -53,13 +53,15 @@ void create() {
   ordered();
 }
 
-void grow() {
+StringArray unordered() {
   if (food().size() <= 1) {
     for (const String& name : finalItemsOf("food")) food().push_back(name);
   }
+  StringArray names;
   for (const String& name : food()) {
-    if (!table::has(ordered(), name)) candidates().push_back(name);
+    if (!table::has(ordered(), name)) names.push_back(name);
   }
+  return names;
 }
 
 }  // namespace food_lists

@@ -27,13 +27,15 @@ StringArray finalItemsOf(Name category);
 // Three StringArrays of the game state from which a guest's dishes are drawn.
 namespace food_lists {
 
+inline constexpr Name CANDIDATES = "items_for_order";
+
 StringArray& food();
 StringArray& candidates();
 StringArray& ordered();
 
 void create();
-// On every update: lists the day's food, and adds what is not yet ordered to the candidates again.
-void grow();
+// On every update: lists the day's food, and gives what is not yet ordered, for the candidates.
+StringArray unordered();
 
 }  // namespace food_lists
 }  // namespace kalira

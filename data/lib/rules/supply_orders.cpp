@@ -61,7 +61,7 @@ bool SupplyOrders::noteServe() const {
 StringArray& SupplyOrders::items() const { return gameState().variable<StringArray>("task_items"); }
 
 StringArray& SupplyOrders::candidates() const {
-  return gameState().variable<StringArray>("task_items_order");
+  return gameState().variable<StringArray>(SUPPLY_CANDIDATES);
 }
 
 StringArray& SupplyOrders::ordered() const {

@@ -7,6 +7,8 @@
 namespace kalira {
 
 inline constexpr int SUPPLY_GOAL = 4;
+// The game-state list of the candidates for his next order.
+inline constexpr Name SUPPLY_CANDIDATES = "task_items_order";
 
 // At mood 1 or below, which fails the task.
 bool isOutOfPatience(Name worker);

@@ -1,6 +1,6 @@
 // Day 10: the critic Philippe tries every dish, one each 20 seconds. The task fails when his mood
 // falls below 4, and is completed when the day is over.
-#include "data/lib/rules/guests.h"
+#include "data/lib/rules/guest_orders.h"
 #include "data/maps/carlos_restaurant/levels.h"
 
 namespace kalira::carlos_restaurant {
@@ -11,22 +11,18 @@ constexpr double ORDER_INTERVAL = 20;
 constexpr int GOOD_MOOD = 4;
 
 // He orders whether or not he has had the dish before it. False when no order came of it.
-bool orderNextDish(const Customer& critic) {
-  if (food_lists::candidates().empty()) return false;
-  const String dish = pickFromAllButLast(food_lists::candidates());
-  if (table::has(food_lists::ordered(), dish)) return false;
-  food_lists::ordered().push_back(dish);
-  critic->startPermanentCustomerOrder({dish});
-  food_lists::candidates().clear();
+bool orderNextDish(const Customer& critic, OrderPool& dishes) {
+  if (!dishes.orderNewDish(critic)) return false;
+  dishes.clear();
   return true;
 }
 
-void attendToCritic(double& last_order) {
+void attendToCritic(double& last_order, OrderPool& dishes) {
   const Customer critic = customer(PHILIPPE_PERMANENT_ID);
-  food_lists::grow();
+  dishes.grow();
   if (isPastTimeLimit()) {
     tasks::complete();
-  } else if (gameState().time >= last_order + ORDER_INTERVAL && orderNextDish(critic)) {
+  } else if (gameState().time >= last_order + ORDER_INTERVAL && orderNextDish(critic, dishes)) {
     last_order = gameState().time;
   }
   if (critic->mood >= GOOD_MOOD) return;
@@ -43,9 +39,9 @@ void prepare() {
   food_lists::create();
   tasks::setupGui();
   hireCarlos();
-  hooks()._onSceneUpdateLogic = [last_order = 0.0]() mutable {
+  hooks()._onSceneUpdateLogic = [last_order = 0.0, dishes = OrderPool()]() mutable {
     cleaners::update();
-    if (tasks::isOpen()) attendToCritic(last_order);
+    if (tasks::isOpen()) attendToCritic(last_order, dishes);
   };
 }
 

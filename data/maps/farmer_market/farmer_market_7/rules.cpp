@@ -46,7 +46,7 @@ class Dinner {
     tasks::fail();
   }
 
-  DishPool dishes_;
+  OrderPool dishes_;
   double last_order_ = 0;
   bool order_placed_ = false;
 };

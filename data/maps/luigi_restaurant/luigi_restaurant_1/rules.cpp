@@ -13,7 +13,7 @@ constexpr double ORDER_INTERVAL = 15;
 constexpr int GOOD_MOOD = 4;
 
 struct Tasting {
-  DishPool dishes;
+  OrderPool dishes;
   double last_order = 0;
   Bool order_placed = false;
 };

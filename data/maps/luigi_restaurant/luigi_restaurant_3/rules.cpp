@@ -12,7 +12,7 @@ constexpr TaskTimer LAST_ORDER{"start_time"};
 constexpr double ORDER_INTERVAL = 30;
 constexpr int GOOD_MOOD = 4;
 
-void attendToTony(DishPool& dishes) {
+void attendToTony(OrderPool& dishes) {
   const Customer tony = customer(PERMANENT_TONY_ID);
   dishes.grow();
   if (LAST_ORDER.hasRun(ORDER_INTERVAL) && tony->getCurrentState() == State::WaitingNeutral) {
@@ -34,7 +34,7 @@ void prepare() {
   tasks::setupGui();
   tasks::enableDefaultCompletedOnFinish();
   hireMoreyWithViolin();
-  hooks()._onSceneUpdateLogic = [dishes = DishPool()]() mutable {
+  hooks()._onSceneUpdateLogic = [dishes = OrderPool()]() mutable {
     keepHouse();
     if (tasks::isOpen()) attendToTony(dishes);
   };

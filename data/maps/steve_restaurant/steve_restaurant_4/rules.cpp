@@ -1,6 +1,6 @@
 // Day 4: Steve cooks, and asks for four kitchen things in turn. The task fails when he runs out of
 // patience.
-#include "data/lib/rules/guests.h"
+#include "data/lib/rules/guest_orders.h"
 #include "data/lib/rules/supply_orders.h"
 #include "data/maps/steve_restaurant/levels.h"
 
@@ -11,17 +11,19 @@ constexpr Name STEVE_PERMANENT_ID = "steve_permanent";
 constexpr SupplyOrders ORDERS{.worker = STEVE_PERMANENT_ID, .interval = 15};
 
 // The pool is never emptied, so a draw may hit what he has had; then he orders on a later update.
-void drawNextOrder() {
+void drawNextOrder(OrderPool& pool) {
   ORDERS.listItems();
-  StringArray& pool = ORDERS.candidates();
+  StringArray unordered;
   for (const String& item : ORDERS.items()) {
-    if (!table::has(ORDERS.ordered(), item)) pool.push_back(item);
+    if (!table::has(ORDERS.ordered(), item)) unordered.push_back(item);
   }
-  if (ORDERS.isOrderDue() && !pool.empty()) ORDERS.order(pickFromAllButLast(pool));
+  pool.add(unordered);
+  if (!ORDERS.isOrderDue()) return;
+  if (const auto item = pool.draw()) ORDERS.order(*item);
 }
 
-void supplySteve() {
-  drawNextOrder();
+void supplySteve(OrderPool& pool) {
+  drawNextOrder(pool);
   ORDERS.noteServe();
   if (isOutOfPatience(STEVE_PERMANENT_ID)) {
     tasks::fail();
@@ -39,9 +41,9 @@ void prepare() {
   tasks::setupGui();
   tasks::setupIndicatorGui(SUPPLY_GOAL);
   hirePianist();
-  hooks()._onSceneUpdateLogic = [] {
+  hooks()._onSceneUpdateLogic = [pool = OrderPool(SUPPLY_CANDIDATES)]() mutable {
     updateHelpers();
-    if (tasks::isOpen()) supplySteve();
+    if (tasks::isOpen()) supplySteve(pool);
     tasks::setIndicators(ORDERS.servedCount());
   };
 }
