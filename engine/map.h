@@ -22,7 +22,8 @@ class Map : public Referent, public VariableHolder {
   // In the order of their creation.
   std::vector<Handle<MapObject>> getMapObjects() const;
 
-  // `class_name` is "MapObject" or "Interactable". None when the id is taken.
+  // `class_name` is "MapObject" or "Interactable". None when the id is taken; the id of an object
+  // that `queueDestroyMapObject` was given is free again at once.
   Handle<MapObject> createMapObject(std::string_view class_name, std::string_view data_object,
                                     std::string_view id, const Handle<MapLayer>& layer);
   // The object leaves once the unit, list or hook that asked has stopped for this update.

@@ -1,5 +1,6 @@
 #include "data/lib/generic_lib/mouse.h"
 #include "data/lib/load/playlists.h"
+#include "data/lib/rules/errands.h"
 #include "data/lib/util/progress_util.h"
 #include "tests/support/diner.h"
 
@@ -112,6 +113,22 @@ TEST(ProgressActivation, StartsTheWorkAndKeepsTheLock) {
   EXPECT_TRUE(PLAYER->isFrameAnimationRunning("Work"));
   EXPECT_TRUE(object("bell")->display_progress);
   EXPECT_FALSE(diner.engine.input.takesClick("bell"));
+}
+
+// She stands at the bell when she is sent on an errand and then to the bell: whether she walks back
+// is settled as the list is built, or as its step runs.
+TEST(Errands, LookWhereSheStandsAtTheirOwnMoment) {
+  constexpr Position2 ERRAND{200, 500};
+  for (const bool as_built : {true, false}) {
+    SCOPED_TRACE(as_built ? "as built" : "as it runs");
+    Diner diner;
+    const Object bell = object("bell");
+    PLAYER->map_position = bell->activation_map_position;
+    sendHeroine(walkToAndWait(SELF, ERRAND));
+    sendHeroine(as_built ? walkUpToUnlessThereNow(bell) : walkUpToUnlessThere(bell));
+    diner.wait(5);
+    EXPECT_EQ(PLAYER->map_position, as_built ? ERRAND : bell->activation_map_position);
+  }
 }
 
 TEST(Mouse, PopsUpOnScheduleAndPaysOnceALevel) {

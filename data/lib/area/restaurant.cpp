@@ -11,7 +11,7 @@ void sendToCounter(const StepList& on_arrival) {
   sendHeroine({
       [] {
         const auto node = MAP->findNodePosition("counter_walk_activation");
-        if (node) self()->moveToPosition(*node);
+        if (node) self()->moveTo(node->x, node->y);
       },
       untilStill(SELF),
       on_arrival,

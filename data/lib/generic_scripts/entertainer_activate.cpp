@@ -52,6 +52,7 @@ void perform(const Object& entertainer) {
   playSound("product_clicked");
   const std::vector<Table>& tables = MAP->customer_multi_queues;
   if (!tables.empty() && std::ranges::none_of(tables, waitsForFood)) {
+    entertainer->interpreter.reset();
     return entertainer->interpreter.registerScript({refuse, entertainers::_stopAnimations});
   }
   entertainer->interpreter.registerScript({
@@ -68,6 +69,7 @@ void pleadCooldown(const Object& entertainer) {
                           MAP->valueOf<Float>(ENTERTAINERS_START_TIME_VARIABLE_NAME),
                           " Current cooldown: ", ENTERTAINERS_CYCLE_INTERVAL,
                           " Current game time: ", gameState().time));
+  entertainer->interpreter.reset();
   entertainer->interpreter.registerScript({
       [] { MAP->player->startFrameAnimation(MAP->fail_frame_animation_name); },
       refuse,

@@ -18,6 +18,16 @@ StepList setOffUnlessThere(Position2 spot) {
   };
 }
 
+bool isThereNow(const Object& target) {
+  return MAP->player->map_position == target->activation_map_position;
+}
+
+StepList walkUpToUnlessThereNow(const Object& target) {
+  if (isThereNow(target)) return {};
+  return {[spot = target->activation_map_position] { self()->moveToPosition(spot); },
+          untilStill(SELF)};
+}
+
 StepList release(const Object& target) {
   return [target] {
     if (target) target->releaseActivationLock();

@@ -10,10 +10,14 @@ void sendHeroine(const StepList& steps);
 
 // To the object's activation position as it is at the click; holds until she is there.
 StepList walkUpTo(const Object& target);
-// The same, without a walk when she is there already.
+// The same, without a walk when she is there already as the step runs.
 StepList walkUpToUnlessThere(const Object& target);
 // Its first half, for any spot. It does not hold.
 StepList setOffUnlessThere(Position2 spot);
+// She stands at the object's activation position, now.
+bool isThereNow(const Object& target);
+// The same walk, left out of the list, wait and all, when she stands there as the list is built.
+StepList walkUpToUnlessThereNow(const Object& target);
 
 // These two pass over an object that has left the map.
 StepList release(const Object& target);

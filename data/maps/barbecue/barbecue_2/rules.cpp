@@ -116,7 +116,7 @@ void init() {
 
 StepList carryPhoneTo(const Object& steve, const Object& phone) {
   return {
-      walkUpToUnlessThere(phone),
+      walkUpToUnlessThereNow(phone),
       release(phone),
       turn(SELF, Direction::Down),
       perform(SELF, "KaliraChefWork_Player", 0.5),
@@ -177,7 +177,7 @@ void answerPhone() {
 
 StepList walkOverTo(const Object& steve) {
   StepList steps;
-  if (!heroineStandsAt(steve) && !tasks::isFailed()) {
+  if (!isThereNow(steve) && !tasks::isFailed()) {
     steps = {gait(SELF, isPickedUp() ? WALK_WITH_PHONE : WALK), hide(STEVE_BUBBLE_ID),
              walkTo(SELF, steve->activation_map_position)};
   }
@@ -190,7 +190,10 @@ StepList takePhoneBackFrom(const Object& steve) {
   return {
       hide(STEVE_BUBBLE_ID),
       picture(STEVE_BUBBLE_ID, "gui.gui/cloud_exclamation"),
-      walkUpToUnlessThere(steve),
+      isThereNow(steve) ? StepList()
+                        : StepList{hide(STEVE_BUBBLE_ID), gait(SELF, WALK),
+                                   walkTo(SELF, steve->activation_map_position)},
+      untilStill(SELF),
       pose(steve, "laying_reflector_holding", "smile"),
       pauseFor(0.5),
 

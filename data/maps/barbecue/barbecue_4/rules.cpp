@@ -52,7 +52,7 @@ void pickUp() {
   const Object part = tempState().selected;
   if (!claimPickup(part) || tasks::isCompleted()) return part->releaseActivationLock();
   sendHeroine({
-      walkUpToUnlessThere(part),
+      walkUpToUnlessThereNow(part),
       turnAndRelease(part),
       face(SELF, "smile_normal"),
       perform(SELF, "KaliraChefPickup_Player", 0.5),

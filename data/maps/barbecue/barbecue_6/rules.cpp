@@ -67,8 +67,9 @@ void init() {
 
 StepList scold(const Object& steve) {
   return {
-      walkUpToUnlessThere(steve),
+      isThereNow(steve) ? StepList() : walkTo(SELF, steve->activation_map_position),
       untilAnimationEnds(SELF),
+      untilStill(SELF),
       release(steve),
       pose(SELF, "lean_poking_L", "annoyed"),
       pauseFor(1),

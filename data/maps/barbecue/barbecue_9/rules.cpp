@@ -85,7 +85,7 @@ void takeDelivery() {
   is_ordered = true;
   sendHeroine({
       hide(EXCLAMATION_MARK_ID),
-      walkUpToUnlessThere(guy),
+      walkUpToUnlessThereNow(guy),
       release(guy),
       turn(SELF, Direction::Up),
       atEase(SELF),

@@ -85,8 +85,9 @@ StepList pointAt(Name id, Aim aim) {
 
 StepList arrowAway() { return {place(ARROW, OFF_THE_MAP), tilt(ARROW, 0)}; }
 
-StepList askForClick(Name id, Aim aim) {
-  return {pointAt(id, aim), openGate(id), untilSelected(id), closeGate(), arrowAway()};
+// `as_it_opens`: what changes at the gate's opening.
+StepList askForClick(Name id, Aim aim, const StepList& as_it_opens = {}) {
+  return {pointAt(id, aim), as_it_opens, openGate(id), untilSelected(id), closeGate(), arrowAway()};
 }
 
 StepList openDoorsForOne() { return newTrack(DOOR_TIMER, {pauseFor(3), resetDoorsOpening}); }
@@ -312,11 +313,9 @@ StepList rushLesson() {
       holdWhile([] { return !waitsForServe("customer_4") || !waitsForServe("customer_5"); }),
 
       // Both orders on one tray, and both bills at once.
-      neverBurn("newspaper_0"),
-      askForClick("newspaper_0", OVER_STATION),
+      askForClick("newspaper_0", OVER_STATION, neverBurn("newspaper_0")),
       pauseFor(1.5),
-      neverBurn("coffee_1"),
-      askForClick("soup_0", OVER_STATION),
+      askForClick("soup_0", OVER_STATION, neverBurn("coffee_1")),
       pauseFor(1.5),
       askForClick("customer_4", LEFT_OF_GUEST),
       pauseFor(1.5),

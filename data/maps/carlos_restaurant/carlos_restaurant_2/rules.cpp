@@ -1,4 +1,5 @@
 // Day 2: read the law book between guests, for 40 seconds in all. The task cannot fail.
+#include "data/lib/rules/errands.h"
 #include "data/lib/rules/progress.h"
 #include "data/maps/carlos_restaurant/levels.h"
 
@@ -77,8 +78,20 @@ void init() {
                     .offset_z = -5});
 }
 
+// She reads only on a map that gives her a work animation when she gets to the book.
 void pickUpBook() {
-  sendToWorkAt(object(TASK_LAW_BOOK_ID), MAP->work_frame_animation_name.empty() ? "" : READING);
+  const Object book = object(TASK_LAW_BOOK_ID);
+  if (book->progress >= 1) return book->releaseActivationLock();
+  sendHeroine({
+      walkUpTo(book),
+      turnAndRelease(book),
+      [book] {
+        if (!book || book->progress >= 1) return;
+        if (!MAP->work_frame_animation_name.empty()) self()->startFrameAnimation(READING);
+        book->display_progress = true;
+        startWaiting(0.5);
+      },
+  });
 }
 
 }  // namespace

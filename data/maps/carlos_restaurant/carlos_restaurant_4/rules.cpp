@@ -54,7 +54,7 @@ void takeNotes() {
   sendHeroine({
       hide(EXCLAMATION_MARK_ID),
       [] { RECIPES.timer.restart(); },
-      walkUpToUnlessThere(notepad),
+      walkUpToUnlessThereNow(notepad),
       turnAndRelease(notepad),
       hide(notepad),
       pauseFor(0.25),

@@ -38,16 +38,28 @@ void checkOut() {
     for (const Customer& guest : batch) stripPay(guest);
   }
   if (!checkout->customer_single_queue->tryProcessCustomers(checkout)) {
-    return self()->startFrameAnimation(MAP->fail_frame_animation_name);
+    if (!MAP->fail_frame_animation_name.empty()) {
+      self()->startFrameAnimation(MAP->fail_frame_animation_name);
+    }
+    return;
   }
-  self()->startFrameAnimation(MAP->work_frame_animation_name);
-  playSound(tabora::Checkout::checkout_sound_name);
-  startWaiting(checkout->serve_time);
+  if (!MAP->work_frame_animation_name.empty()) {
+    self()->startFrameAnimation(MAP->work_frame_animation_name);
+  }
+  const Name sound = tabora::Checkout::checkout_sound_name;
+  if (!sound.empty()) playSound(sound);
+  if (checkout->serve_time > 0) startWaiting(checkout->serve_time);
 }
 
 StepList checkoutSteps() {
-  return {walkUpTo(MAP->checkout), checkOut, pauseFor(1), stopAnimation(SELF),
-          release(MAP->checkout)};
+  return {
+      [spot = MAP->checkout->activation_map_position] { self()->moveToPosition(spot); },
+      untilStill(SELF),
+      checkOut,
+      pauseFor(1),
+      stopAnimation(SELF),
+      release(MAP->checkout),
+  };
 }
 
 void goToCheckout() {

@@ -139,7 +139,7 @@ StepList bringGloche() {
 void takeGloche() {
   const Object luigi = tempState().selected;
   sendHeroine({
-      isShown(GLOCHE_EXCLAMATION_MARK) ? walkUpToUnlessThere(luigi) : StepList(),
+      isShown(GLOCHE_EXCLAMATION_MARK) ? walkUpToUnlessThereNow(luigi) : StepList(),
       turnAndRelease(luigi),
       perform(SELF, "KaliraChefWork", 1),
       [luigi] {

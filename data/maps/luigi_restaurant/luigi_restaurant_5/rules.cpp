@@ -83,7 +83,7 @@ void goDown() {
   setVisible(ARROW_ID, false);
   cellar->image_name = "";
   sendHeroine({
-      walkUpToUnlessThere(cellar),
+      walkUpToUnlessThereNow(cellar),
       pose(SELF, "normal_U", "neutral"),
       turnAndRelease(cellar),
       [] {

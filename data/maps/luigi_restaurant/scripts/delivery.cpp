@@ -149,10 +149,13 @@ void acceptDelivery() {
   flag(DELIVERY_CALLED_VARIABLE_ID) = true;
   setVisible(PHONE_ARROW_ID, false);
   sendHeroine({
-      [guy] {
-        if (!heroineStandsAt(guy)) setPose(self(), "normal", "neutral");
+      // One look at where she stands settles both.
+      [spot = guy->activation_map_position] {
+        if (self()->map_position == spot) return;
+        setPose(self(), "normal", "neutral");
+        self()->moveToPosition(spot);
       },
-      walkUpToUnlessThere(guy),
+      untilStill(SELF),
       pose(SELF, "placing_U"),
       pauseFor(0.5),
 

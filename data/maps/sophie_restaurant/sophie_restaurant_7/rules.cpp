@@ -86,9 +86,9 @@ void init() {
 void unpack() {
   const Object box = tempState().selected;
   if (tasks::isCompleted()) return box->releaseActivationLock();
-  const bool is_away = PLAYER->map_position != box->activation_map_position;
+  const bool is_away = !isThereNow(box);
   sendHeroine({
-      walkUpToUnlessThere(box),
+      walkUpToUnlessThereNow(box),
       is_away ? turnAndRelease(box) : release(box),
       [box] {
         if (box->progress >= 1) return;

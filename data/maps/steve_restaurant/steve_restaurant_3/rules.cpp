@@ -95,10 +95,7 @@ void goToBush() {
   if (tasks::isCompleted() || bush->progress >= 1) return bush->releaseActivationLock();
   setVisible(concat(EXCLAMATION_MARK_ID, bush->id), false);
   sendHeroine({
-      [bush] {
-        if (!heroineStandsAt(bush)) setPose(self(), "normal", "neutral");
-      },
-      walkUpToUnlessThere(bush),
+      isThereNow(bush) ? StepList() : StepList{atEase(SELF), walkUpTo(bush)},
       release(bush),
       turn(SELF, Direction::Up),
       [bush] {
