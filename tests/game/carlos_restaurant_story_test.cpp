@@ -211,5 +211,32 @@ TEST(Episode1Scenes, EveryoneIsInPlaceForAQuickAndASlowReader) {
   });
 }
 
+// Whoever sits at a table or a desk has no shadow, and gets it back on standing up.
+TEST(Episode1Scenes, SeatedFiguresCastNoShadow) {
+  const auto sitsAt = [](Name id, Position2 seat) {
+    return [id, seat] { return object(id) && object(id)->map_position == seat; };
+  };
+  const struct {
+    Name level;
+    Condition reached;
+    Name who;
+    bool shadow;
+  } cases[] = {
+      {"carlos_restaurant_1", [] { return bool(LAWYER2); }, "lawyer2", false},
+      {"carlos_restaurant_9", sitsAt("jennifer", {385, 458}), "jennifer", false},
+      {"carlos_restaurant_9", sitsAt("richard", {525, 400}), "richard", false},
+      {"carlos_restaurant_9", sitsAt("topsy", {520, 455}), "topsy", false},
+      {"carlos_restaurant_10", sitsAt("philippe", {520, 460}), "philippe", false},
+      // She rises from the table to hug Carlos.
+      {"carlos_restaurant_10", [] { return bool(object("special0")); }, "kalira", true},
+  };
+  for (const auto& [level, reached, who, shadow] : cases) {
+    SCOPED_TRACE(concat(level, " ", who));
+    Play play(level, WITH_STORY);
+    ASSERT_TRUE(play.playUntil(reached));
+    EXPECT_EQ(object(who)->use_shadow, shadow);
+  }
+}
+
 }  // namespace
 }  // namespace kalira

@@ -41,12 +41,13 @@ StepList enter(Role& role, Name data_object, Name id, Spot spot) {
   };
 }
 
+// In one step, so that no frame shows the character otherwise.
 StepList enterHidden(Role& role, Name data_object, Name id, Spot spot) {
-  return {enter(role, data_object, id, spot), hide(role)};
+  return together({enter(role, data_object, id, spot), hide(role)});
 }
 
 StepList enterSeated(Role& role, Name data_object, Name id, Spot seat) {
-  return {enter(role, data_object, id, seat), shadowOff(role)};
+  return together({enter(role, data_object, id, seat), shadowOff(role)});
 }
 
 StepList walkThenPose(const Who& who, const Route& route, Name pose_name, Name expression,
@@ -78,14 +79,14 @@ PoseList partyPoses(Name chatting, Name listening, Name drinking) {
 }
 
 StepList tableau(Role& slot, Name image, Name id, Spot spot, const Who& first, const Who& second) {
-  return {
+  return together({
       [global = &slot, name = String(image), slot_id = String(id), spot, first] {
         const Position2 at = spot.positionFor(first.get());
         *global = createSpecial(name, slot_id, at.x, at.y);
       },
       hide(first),
       hide(second),
-  };
+  });
 }
 
 StepList endTableau(const Who& slot, const Who& first, const Who& second) {
@@ -145,7 +146,7 @@ StepList fadeMusic() {
   return [] { vistal::sceneManager().stopPlaylists(MUSIC_FADE_TIME); };
 }
 
-StepList sting(Name bumper) { return {fadeMusic(), sound(bumper)}; }
+StepList sting(Name bumper) { return together({fadeMusic(), sound(bumper)}); }
 
 StepList switchMap(Name area) {
   return [name = String(area)] { gameState().prepareMap(name); };

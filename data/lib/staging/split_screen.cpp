@@ -19,15 +19,16 @@ void slideHome(const SplitScreen& call, double start, double delay) {
                   .delay = delay});
 }
 
-// Half a sine, from trough to crest: slow at both ends.
-void shiftMap(const SplitScreen& call, double pixels) {
+// Half a sine, slow at both ends: from trough to crest on the way out, and on the way back from
+// crest to trough with the sign of the amplitude turned.
+void shiftMap(const SplitScreen& call, double pixels, bool back) {
   for (const String& name : call.map_layers) {
     const Layer layer = MAP->getMapLayer(name);
     layer->animateX({.offset = layer->x + pixels / 2,
-                     .amplitude = pixels / 2,
+                     .amplitude = back ? -pixels / 2 : pixels / 2,
                      .speed = 1,
                      .function = Sine,
-                     .start = 0.75,
+                     .start = back ? 0.25 : 0.75,
                      .length = 0.5});
   }
 }
@@ -44,11 +45,11 @@ StepList SplitScreen::slideHomeIn() const {
 }
 
 StepList SplitScreen::pushMapAside() const {
-  return [call = *this] { shiftMap(call, -static_cast<int>(call.side) * MAP_SHIFT); };
+  return [call = *this] { shiftMap(call, -static_cast<int>(call.side) * MAP_SHIFT, false); };
 }
 
 StepList SplitScreen::bringMapBack() const {
-  return [call = *this] { shiftMap(call, static_cast<int>(call.side) * MAP_SHIFT); };
+  return [call = *this] { shiftMap(call, static_cast<int>(call.side) * MAP_SHIFT, true); };
 }
 
 StepList SplitScreen::slideBack() const {

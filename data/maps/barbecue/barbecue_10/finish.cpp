@@ -161,12 +161,15 @@ StepList overCoffee() {
   };
 }
 
-StepList popUp(Name mouse, Position2 hole, int offset_z) {
+// Two of the pop-ups also set the mouse upright.
+constexpr bool UPRIGHT = true;
+
+StepList popUp(Name mouse, Position2 hole, int offset_z, bool upright = false) {
   return {
-      newTrack(mouse,
-               {show(SELF), place(SELF, hole), depth(SELF, offset_z), tilt(SELF, 0),
-                sound("mouse3"), pauseFor(0.05), picture(SELF, "game.objects/mouse_hole_pop_up_1"),
-                pauseFor(0.05), picture(SELF, "game.objects/mouse_hole_pop_up_2")}),
+      newTrack(mouse, {show(SELF), place(SELF, hole), depth(SELF, offset_z),
+                       upright ? tilt(SELF, 0) : StepList(), sound("mouse3"), pauseFor(0.05),
+                       picture(SELF, "game.objects/mouse_hole_pop_up_1"), pauseFor(0.05),
+                       picture(SELF, "game.objects/mouse_hole_pop_up_2")}),
       pauseFor(0.05),
   };
 }
@@ -278,7 +281,7 @@ StepList theChaseBegins() {
 // Kalira swings, and Emily cheers her on.
 StepList aMiss() {
   return {
-      popUp(MOUSE, {1550, 415}, 300),
+      popUp(MOUSE, {1550, 415}, 300, UPRIGHT),
       depth(KALIRA, 30),
       pose(KALIRA, "broom_shocked", "confused"),
       pauseFor(1),
@@ -296,7 +299,7 @@ StepList aMiss() {
 // They creep up on it from both sides.
 StepList anAmbush() {
   return {
-      popUp(MOUSE, {1165, 925}, 500),
+      popUp(MOUSE, {1165, 925}, 500, UPRIGHT),
       pose(KALIRA, "broom_arm_hip", "surprised"),
       pose(EMILY, "frying_pan_dejected", "tired"),
       pauseFor(1),

@@ -25,6 +25,7 @@ StepList opening() {
       moveToLayer(RICHARD, "home"),
       enterLawyer1(),
       enterLawyer2(),
+      shadowOff(LAWYER2),
       enterLawyer3(),
       raisePhone({"phone_off", "phone_on", "phone_up", "phone_shadow"}),
       props("office",

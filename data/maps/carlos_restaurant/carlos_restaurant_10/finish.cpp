@@ -87,7 +87,7 @@ StepList hug() {
 
       atEase(CARLOS),
       atEase(KALIRA),
-      nudge(KALIRA, 0, 40),
+      stand(KALIRA, {OWN_X, OWN_Y + 40}),
       walk(CARLOS, {{OWN_X + 15, OWN_Y}}),
       walkAndWait(KALIRA, {{OWN_X - 15, OWN_Y}}),
       tableau(SPECIAL0, "kalira_hug_carlos-smile_normal", "special0",

@@ -139,7 +139,7 @@ StepList theCritic() {
       // He takes the empty table.
       stopAnimation(PHILIPPE),
       newTrack(PHILIPPE, {walkAndWait(SELF, {{OWN_X, 490}, {520, 490}, {520, 475}}),
-                          pose(SELF, "seated_legs_crossed_L", "neutral"), place(SELF, {520, 460}),
+                          pose(SELF, "seated_legs_crossed_L", "neutral"), sit(SELF, {520, 460}),
                           depth(SELF, -50)}),
       pauseFor(0.2),
       line(CARLOS, "14_carlos"),

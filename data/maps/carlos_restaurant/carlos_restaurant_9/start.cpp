@@ -142,12 +142,12 @@ StepList welcome() {
       line(CARLOS, "5_carlos", -70),
 
       // To their table.
-      newTrack(JENNIFER, {atEase(SELF), walkAndWait(SELF, {{370, 540}}), place(SELF, {385, 458}),
+      newTrack(JENNIFER, {atEase(SELF), walkAndWait(SELF, {{370, 540}}), sit(SELF, {385, 458}),
                           jenniferSits()}),
-      newTrack(RICHARD, {atEase(SELF), walkAndWait(SELF, {{450, 540}}), place(SELF, {525, 400}),
+      newTrack(RICHARD, {atEase(SELF), walkAndWait(SELF, {{450, 540}}), sit(SELF, {525, 400}),
                          richardSits()}),
-      newTrack(TOPSY, {atEase(SELF), walkAndWait(SELF, {{450, 540}}), place(SELF, {520, 455}),
-                       topsySits()}),
+      newTrack(TOPSY,
+               {atEase(SELF), walkAndWait(SELF, {{450, 540}}), sit(SELF, {520, 455}), topsySits()}),
       pauseFor(1),
   };
 }
