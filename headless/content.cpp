@@ -72,21 +72,15 @@ class Reader {
     std::sort(paths.begin(), paths.end());
     for (const auto& path : paths) {
       files_.push_back(JsonValue::read(path));
-      files_.back().allowOnly({"episodes", "data_objects", "walkless_data_objects",
-                               "looping_animations", "ending_animations", "sounds", "playlists",
-                               "menus", "items", "item_sets", "maps", "levels"});
+      files_.back().allowOnly({"episodes", "data_objects", "looping_animations",
+                               "ending_animations", "sounds", "playlists", "menus", "items",
+                               "item_sets", "maps", "levels"});
     }
   }
 
   Content read() {
     for (const JsonValue& value : section("data_objects")) {
       add(content_.data_objects, value, value.number(SLOWEST, FASTEST));
-    }
-    for (const JsonValue& file : files_) {
-      for (const JsonValue& name : file.elements("walkless_data_objects")) {
-        content_.walkless_data_objects.push_back(
-            nameIn(content_.data_objects, "data_objects", name));
-      }
     }
     for (const JsonValue& value : section("looping_animations")) readAnimation(value, true);
     for (const JsonValue& value : section("ending_animations")) readAnimation(value, false);

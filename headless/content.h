@@ -159,8 +159,6 @@ struct Content {
   const tabora::ItemSet* findItemSet(std::string_view item_name) const;
 
   ByName<double> data_objects;  // with their own speed factors
-  // Props without a walk of their own: they move with the frame animation that they play.
-  StringArray walkless_data_objects;
   ByName<AnimationData> animations;
   ByName<double> sounds;  // with their lengths
   ByName<StringArray> playlists;

@@ -10,13 +10,14 @@ namespace {
 using headless::engine;
 using mesora::Direction;
 
-// A walk takes the figure over: the frame animation that was running ends, unless the walker is
-// carried, or is a prop that has no walk of its own.
+// A walk that shows a walk animation takes the figure over, and the frame animation that was
+// running ends: the heroine's always, another's when a walk animation is set for it and it is not
+// carried. Otherwise the frame animation plays on as it moves, as a butterfly's does.
 void startWalk(MapObject& walker, mesora::Path points, std::optional<Direction> facing = {}) {
-  if (walker.move_animation_enabled &&
-      !table::has(engine().content.walkless_data_objects, walker.data_name)) {
-    walker.stopFrameAnimation();
-  }
+  const bool shows_a_walk =
+      gameState().map->player.get() == &walker ||
+      (walker.move_animation_enabled && !walker.force_move_frame_animation_name.empty());
+  if (shows_a_walk) walker.stopFrameAnimation();
   walker.native->motion.walk(std::move(points), facing);
 }
 

@@ -206,15 +206,16 @@ TEST(Walks, PassTheirPointsAndEndExactly) {
   EXPECT_EQ(walker->direction, Direction::Down);
 }
 
-// A walk takes the figure over from a frame animation, unless the walker is carried or is a prop
-// that has no walk of its own, such as a butterfly.
-TEST(Walks, EndTheWalkersFrameAnimation) {
+// A walk with a walk animation takes the figure over from a frame animation: the heroine's always,
+// another's when one is set for it and he is not carried. A butterfly flutters on as it flies.
+TEST(Walks, EndTheFrameAnimationWhenTheyShowAWalk) {
   Diner diner;
   const Object walker = createCharacter("Helper", "walker", 0, 0);
+  walker->force_move_frame_animation_name = "Wipe";
   for (const Object& figure : {walker, Object(PLAYER)}) {
     figure->startFrameAnimation("Work");
     figure->moveTo(10, 0);
-    EXPECT_FALSE(figure->isAnyFrameAnimationRunning()) << figure->id;
+    EXPECT_FALSE(figure->isFrameAnimationRunning("Work")) << figure->id;
   }
   const Object butterfly = createCharacter("Generic", "butterfly", 0, 0);
   walker->move_animation_enabled = false;

@@ -2,8 +2,15 @@
 
 namespace kalira {
 
+// The rider's lock is up as the ride is queued, so that the scene may hold on it at once, on any
+// engine; the ride's first step raises it again.
 StepList rideUp(const Who& rider, const StepList& on_arrival) {
-  return {cutTrack(rider), unitTrack(rider, "scripts/elevator_up"), track(rider, on_arrival)};
+  return {
+      cutTrack(rider),
+      [rider] { rider->variable<Bool>(ELEVATOR_LOCK) = true; },
+      unitTrack(rider, "scripts/elevator_up"),
+      track(rider, on_arrival),
+  };
 }
 
 StepList rideDown(const Who& rider) {
