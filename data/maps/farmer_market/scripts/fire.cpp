@@ -1,7 +1,7 @@
 // The fire under the soup pot. It goes out a while after it was lit, and the soup turns cold until
 // the heroine has carried a log to the fireplace.
 #include <algorithm>
-#include <ranges>
+#include <iterator>
 
 #include "data/lib/area/ambience.h"
 #include "data/lib/rules/level.h"
@@ -75,8 +75,8 @@ void smoulder() { loopOnFlame("farmer_market.grill/ash_", 8); }
 
 // The pot whose steam shows, if one does; the potato pot's is looked for first.
 const Pot* steamingPot() {
-  for (const Pot& pot : POTS | std::views::reverse) {
-    if (steamOf(pot) && steamOf(pot)->visible) return &pot;
+  for (auto pot = std::rbegin(POTS); pot != std::rend(POTS); ++pot) {
+    if (steamOf(*pot) && steamOf(*pot)->visible) return &*pot;
   }
   return nullptr;
 }
