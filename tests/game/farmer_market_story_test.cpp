@@ -130,5 +130,28 @@ TEST(FarmerMarketStory, EveryReaderSeesTheTracksWalkedToTheirEnd) {
   });
 }
 
+// Morey lies on the floor without a shadow, and sits down for good at the end of day 4, however
+// quick the reader who sends him there.
+TEST(FarmerMarketStory, MoreyCastsNoShadowWhereHeLiesOrSits) {
+  {
+    Play play("farmer_market_4", WITH_STORY);
+    ASSERT_TRUE(play.playUntil([] { return MOREY && MOREY->pose == "lying_floor"; }));
+    EXPECT_FALSE(MOREY->use_shadow);
+    ASSERT_TRUE(play.playUntil([] { return MOREY->pose == "insecure"; }));
+    EXPECT_TRUE(MOREY->use_shadow);
+  }
+  for (const double reading_time : {0.0, 10.0}) {
+    SCOPED_TRACE(reading_time);
+    Play play("farmer_market_4", WITH_STORY);
+    play.reading_time = reading_time;
+    ASSERT_TRUE(play.playUntil([&play] {
+      return play.phase() == Phase::Finish && KALIRA &&
+             KALIRA->isFrameAnimationRunning("KaliraChefSleepingFrustratedL");
+    }));
+    EXPECT_EQ(MOREY->pose, "seated_insecure_D");
+    EXPECT_FALSE(MOREY->use_shadow);
+  }
+}
+
 }  // namespace
 }  // namespace kalira

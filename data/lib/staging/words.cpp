@@ -177,6 +177,10 @@ StepList track(const Who& who, const StepList& steps) {
   return [who, steps] { who->interpreter.registerScript(steps); };
 }
 
+StepList halt(const Who& who) {
+  return [who] { who->clearPath(); };
+}
+
 StepList cutTrack(const Who& who) {
   return [who] { who->interpreter.reset(); };
 }

@@ -73,6 +73,8 @@ StepList bubble(const Who& who, Name key, double seconds, std::optional<int> dy 
 
 // Tracks: lists that run on someone's interpreter, beside this one. In them he is SELF.
 StepList track(const Who& who, const StepList& steps);
+// Drops what is left of his walk.
+StepList halt(const Who& who);
 // These three first drop the lists that he has. His walk and his animation go on.
 StepList cutTrack(const Who& who);
 StepList newTrack(const Who& who, const StepList& steps);

@@ -37,10 +37,6 @@ StepList putDown(Name id, Name item, Spot spot, int offset_z) {
   return propAt("luigi_restaurant", id, item, spot, offset_z);
 }
 
-StepList halt(const Who& who) {
-  return [who] { who->clearPath(); };
-}
-
 StepList slipOut(const Who& who) {
   return {pace(who, 0.1), walk(who, {{OWN_X, OWN_Y - 5}}), turn(who, Direction::Up),
           fadeOut(who, 5)};

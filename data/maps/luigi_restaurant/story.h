@@ -18,8 +18,6 @@ StepList openByNight();
 
 // One prop of the restaurant's own sheet.
 StepList putDown(Name id, Name item, Spot spot, int offset_z = 84);
-// Drops what is left of his walk.
-StepList halt(const Who& who);
 // From the back door: the last few pixels, slowly, while he fades.
 StepList slipOut(const Who& who);
 // The stations of day 2's task stand only in play.

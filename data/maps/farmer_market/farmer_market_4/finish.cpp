@@ -90,8 +90,9 @@ StepList leftAlone() {
       gait(QUIERNO, "QuiernoWalk"),
       face(QUIERNO, "angry"),
       walk(QUIERNO, {{700, 630}, {700, 230}, {-50, 230}}),
-      sit(MOREY, {OWN_X, OWN_Y - 10}),
-      pose(MOREY, "seated_insecure_D", "worried"),
+      // Not waited for: a quick reader sees him sit down where his walk back has got him to.
+      together({cutTrack(MOREY), halt(MOREY), sit(MOREY, {OWN_X, OWN_Y - 10}),
+                pose(MOREY, "seated_insecure_D", "worried")}),
 
       // She nods off.
       pose(KALIRA, "seated_shy_L"),

@@ -120,12 +120,14 @@ StepList theCrateTipsOver() {
       // He lands, and picks himself up.
       depth(MOREY, 50),
       sound("landing_items"),
+      shadowOff(MOREY),
       pose(MOREY, "lying_floor", "panic"),
       line(MOREY, "14_morey", 70),
       pauseFor(0.5),
       pose(MOREY, "kneeling_pickup_R"),
       pauseFor(1.5),
       pose(MOREY, "insecure"),
+      shadowOn(MOREY),
       pauseFor(1.5),
   };
 }
