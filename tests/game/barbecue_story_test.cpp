@@ -233,5 +233,49 @@ TEST(Critic, RatesTwiceHisMoodAndAMissingMoodAsNothing) {
   }
 }
 
+// Where a scene gives a speaker no new pose, he says his line as he stood.
+TEST(Episode6Scenes, SpeakersKeepTheirPoseWhereTheSceneGivesNone) {
+  const struct {
+    Name level;
+    Phase phase;
+    Name line;
+    Name pose;
+    Name expression;
+  } cases[] = {
+      {"barbecue_3", Phase::Start, "1_kalira", "normal2", "annoyed"},
+      {"barbecue_3", Phase::Finish, "8_steve", "positive", "smile"},
+      {"barbecue_5", Phase::Start, "5_tony", "normal", "neutral"},
+      {"barbecue_5", Phase::Start, "8_steve", "normal", "neutral"},
+      {"barbecue_6", Phase::Finish, "12_peter", "normal", "embarrassed"},
+      {"barbecue_6", Phase::Finish, "13_kalira", "conserved", "smug"},
+  };
+  for (const auto& [level, phase, line, pose, expression] : cases) {
+    SCOPED_TRACE(concat(level, " ", line));
+    Play play(level, WITH_STORY);
+    play.playOut();
+    bool found = false;
+    for (const event::Line& said : play.linesOf(phase)) {
+      if (!said.key.ends_with(concat("_", line))) continue;
+      found = true;
+      ASSERT_TRUE(said.speaker);
+      EXPECT_EQ(said.speaker->pose, pose);
+      EXPECT_EQ(said.speaker->expression, expression);
+    }
+    EXPECT_TRUE(found);
+  }
+}
+
+// The critic's party sits without shadows, and gets them back as it rises.
+TEST(Episode6Scenes, TheCriticsPartySitsWithoutShadows) {
+  const Name party[] = {"man0", "man1", "woman0", "woman3"};
+  Play play("barbecue_x1", WITH_STORY);
+  ASSERT_TRUE(play.playUntil([] { return object("clipboard") && WOMAN0->pose == "seated_L"; }));
+  for (const Name id : {"man1", "woman0"}) EXPECT_FALSE(object(id)->use_shadow) << id;
+  ASSERT_TRUE(play.playUntil([&play] { return play.phase() == Phase::Finish && MAN0; }));
+  for (const Name id : party) EXPECT_FALSE(object(id)->use_shadow) << id;
+  ASSERT_TRUE(play.playUntil([] { return MAN0->map_position != Position2{1222, 614}; }));
+  EXPECT_TRUE(MAN0->use_shadow);
+}
+
 }  // namespace
 }  // namespace kalira

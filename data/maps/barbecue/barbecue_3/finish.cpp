@@ -59,7 +59,6 @@ StepList theCookbook() {
       pauseFor(1),
       pose(KALIRA, "holding_open_cookbook_picture", "smile_normal"),
       line(KALIRA, "7_kalira"),
-      pose(STEVE, "conserved", "fake_smile"),
       line(STEVE, "8_steve"),
       pose(KALIRA, "holding_cookbook", "confused2"),
       line(STEVE, "9_steve"),

@@ -26,7 +26,6 @@ StepList scolding() {
       pauseFor(0.3),
       pose(STEVES, "laying_smartphone_hold_cocktail", "confused"),
       pauseFor(0.3),
-      pose(KALIRA, "arms_hip", "annoyed"),
       line(KALIRA, "1_kalira"),
 
       // He puts the phone down.

@@ -51,7 +51,6 @@ StepList steveJoinsThem() {
       pose(TONY, "normal", "neutral"),
       pose(KALIRA, "normal2", "smile_normal"),
       line(KALIRA, "4_kalira", 10),
-      pose(TONY, "welcoming", "happy"),
       line(TONY, "5_tony"),
       untilStill(STEVE),
   };
@@ -67,14 +66,11 @@ StepList theClipboard() {
       pose(KALIRA, "normal", "confused"),
       atEase(STEVE),
       pauseFor(1),
-      pose(TONY, "normal", "smile"),
       pose(JENNIFER, "holding_clipboard_pen_reading", "suspicious"),
       line(JENNIFER, "7_jenny"),
-      pose(STEVE, "gesturing", "smug"),
       line(STEVE, "8_steve"),
       pose(JENNIFER, "holding_clipboard_pen_conserved", "worried"),
       line(JENNIFER, "9_jenny"),
-      pose(TONY, "positive", "laughing"),
       line(TONY, "10_tony"),
 
       sting("bumper_intrigue"),

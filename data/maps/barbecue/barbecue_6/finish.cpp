@@ -96,9 +96,7 @@ StepList handshake() {
 StepList farewell() {
   return {
       line(KALIRA, "11_kalira"),
-      pose(PETERC, "welcoming", "smile"),
       line(PETERC, "12_peter"),
-      pose(KALIRA, "normal2", "smile_normal"),
       line(KALIRA, "13_kalira"),
       pose(PETERC, "thoughtful", "thinking"),
       pauseFor(1.2),

@@ -9,10 +9,10 @@ constexpr Dialogue line{"barbecue.TasksExtra_barbecue_x1_"};
 
 StepList opening() {
   return {
-      enter(MAN0, "Philippe", "man0", {1222, 614}),
-      enter(MAN1, "Man1", "man1", {1412, 614}),
-      enter(WOMAN0, "Woman0", "woman0", {1412, 537}),
-      enter(WOMAN3, "Woman3", "woman3", {1222, 537}),
+      enterSeated(MAN0, "Philippe", "man0", {1222, 614}),
+      enterSeated(MAN1, "Man1", "man1", {1412, 614}),
+      enterSeated(WOMAN0, "Woman0", "woman0", {1412, 537}),
+      enterSeated(WOMAN3, "Woman3", "woman3", {1222, 537}),
       pose(MAN0, "seated_legs_crossed_R", "neutral"),
       pose(MAN1, "seated_L", "neutral"),
       pose(WOMAN0, "seated_L", "neutral"),
@@ -40,7 +40,7 @@ StepList verdict() {
 
 StepList leaves(const Who& guest, double delay, const StepList& on_rising = {}) {
   return newTrack(guest,
-                  {pauseFor(delay), face(SELF, "neutral"), place(SELF, {1307, 442}), on_rising,
+                  {pauseFor(delay), face(SELF, "neutral"), stand(SELF, {1307, 442}), on_rising,
                    walkAndWait(SELF, {{1307, 384}, {970, 384}, {970, 222}, {200, 222}})});
 }
 
