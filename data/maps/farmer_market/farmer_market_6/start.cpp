@@ -14,6 +14,7 @@ StepList opening() {
       enter(MOREY, "Morey", "morey", {965, 400}),
       pose(MOREY, "conserved", "happy"),
       enter(MOREYSR, "MoreysFather", "moreys_father", {1860, 270}),
+      depth(MOREYSR, 20),
       enter(QUIERNO, "Quierno", "quierno", {445, 642}),
       enter(MAN3, "Man3", "man3", {820, 475}),
       atEase(MAN3),
