@@ -115,6 +115,20 @@ TEST(Photo, IsTakenByOneClickBehindAnOpenGate) {
   EXPECT_EQ(overlay()->alpha, 0);
 }
 
+// Clicks that came on every update before the button showed take the photo only once it has been
+// seen.
+TEST(Photo, TakesNoClickMadeBeforeItsButtonShows) {
+  Play play("barbecue_7", WITH_STORY);
+  ASSERT_TRUE(playToLine(play, "END_9_customer2"));
+  bool button_seen = false;
+  for (int i = 0; i < 600 && !table::has(play.sounds(), "camera_shutter"); ++i) {
+    clickNowhere(play);
+    button_seen = button_seen || isShown("camera_button");
+  }
+  EXPECT_TRUE(button_seen);
+  EXPECT_THAT(play.sounds(), Contains("camera_shutter"));
+}
+
 TEST(Dive, SplashesBesideWhereTonyTakesOff) {
   Play play("barbecue_5", WITH_STORY);
   ASSERT_TRUE(play.playUntil([] { return bool(object("splash")); }));

@@ -2,15 +2,8 @@
 
 namespace kalira {
 
-// The rider's lock is up as the ride is queued, so that the scene may hold on it at once, on any
-// engine; the ride's first step raises it again.
 StepList rideUp(const Who& rider, const StepList& on_arrival) {
-  return {
-      cutTrack(rider),
-      [rider] { rider->variable<Bool>(ELEVATOR_LOCK) = true; },
-      unitTrack(rider, "scripts/elevator_up"),
-      track(rider, on_arrival),
-  };
+  return {cutTrack(rider), unitTrack(rider, "scripts/elevator_up"), track(rider, on_arrival)};
 }
 
 StepList rideDown(const Who& rider) {
@@ -18,12 +11,16 @@ StepList rideDown(const Who& rider) {
 }
 
 StepList rideUpTogether(std::initializer_list<Who> riders) {
+  return rideUpTogether(riders, riders);
+}
+
+StepList rideUpTogether(std::initializer_list<Who> riders, std::initializer_list<Who> boarding) {
   StepList steps = [all = std::vector<Who>(riders)] {
     String group;
     for (const Who& rider : all) group += (group.empty() ? "" : ",") + rider->id;
     for (const Who& rider : all) rider->variable<String>(ELEVATOR_GROUP) = group;
   };
-  for (const Who& rider : riders) steps += rideUp(rider);
+  for (const Who& rider : boarding) steps += rideUp(rider);
   return steps;
 }
 

@@ -9,8 +9,10 @@ namespace kalira {
 // Both drop the rider's lists. `on_arrival` is a track that follows the ride.
 StepList rideUp(const Who& rider, const StepList& on_arrival = {});
 StepList rideDown(const Who& rider);
-// In the order of their places in the cabin.
+// In the order of their places in the cabin; the rides are loaded in that order, or in the order
+// of `boarding`.
 StepList rideUpTogether(std::initializer_list<Who> riders);
+StepList rideUpTogether(std::initializer_list<Who> riders, std::initializer_list<Who> boarding);
 
 // Holds until the rider has stepped out. The track behind his ride may start a moment later.
 StepList untilOutOfElevator(const Who& rider);

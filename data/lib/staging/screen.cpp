@@ -8,6 +8,8 @@ namespace {
 using pavra::Color;
 
 constexpr Name MESSAGE_IMAGE_VARIABLE_NAME = "message_image_name";
+// A Float of the temp state: when the click wait began.
+constexpr Name CLICK_WAIT_START_VARIABLE_NAME = "click_wait_start_time";
 
 // It lies above the map and below the menus.
 Handle<pavraui::GuiObject> overlay() { return vistal::sceneManager().scene.getObject("overlay"); }
@@ -51,8 +53,17 @@ StepList cameraFlash() {
   };
 }
 
+// A click counts only from the update after the wait began: one made before, while a fade or the
+// staging before the wait still showed, does not.
 StepList untilClick() {
-  return holdWhile([] { return !vistal::input().isMouseTriggered(); });
+  return {
+      [] { tempState().variable<Float>(CLICK_WAIT_START_VARIABLE_NAME) = gameState().time; },
+      holdWhile([] {
+        const bool clicked = vistal::input().isMouseTriggered();
+        return !clicked ||
+               gameState().time <= tempState().valueOf<Float>(CLICK_WAIT_START_VARIABLE_NAME);
+      }),
+  };
 }
 
 StepList styleAsCaption() {

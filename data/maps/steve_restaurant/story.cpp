@@ -34,6 +34,7 @@ StepList enterTopsyTyping(Spot seat) {
 StepList kaliraComesToTheDoors() {
   return {
       enter(KALIRA, "KaliraOffice", "kalira", {1800, 390}),
+      shadowOn(KALIRA),
       depth(KALIRA, 20),
       pace(KALIRA, 1.5),
       face(KALIRA, "neutral"),

@@ -69,6 +69,7 @@ StepList secondCall() {
   return {
       ring("smartphone"),
       pauseFor(1.7),
+      hide("smartphone"),
       pose(STEVE, "phone_gesturing", "surprised"),
       newTrack(KALIRA, {pauseFor(1), pose(SELF, "seated_opening_arms_paper_L", "madsuspicious")}),
       line(STEVE, "9_steve"),

@@ -107,7 +107,7 @@ StepList aCookbookForEveryone() {
 // The three are too deep in their books to see them come.
 StepList richardAndTopsyArrive() {
   return {
-      rideUpTogether({RICHARD, TOPSY}),
+      rideUpTogether({RICHARD, TOPSY}, {TOPSY, RICHARD}),
       face(KALIRA, "neutral"),
       animate(KALIRA, "KaliraChefReadingCookbook"),
       pauseFor(0.4),

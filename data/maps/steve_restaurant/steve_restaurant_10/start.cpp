@@ -7,16 +7,18 @@ namespace {
 
 constexpr Dialogue line{"steve_restaurant.Cutscene_EP5_DAY10_DAY_START_"};
 
-// The id of the slow dance's picture, which takes no slot.
-constexpr Name SPEICAL0 = "special0";
+// The scene's own globals: Kalira's case files, and the slow dance's picture, which takes none of
+// the slots.
+Role papers, SPEICAL0;
 
 StepList opening() {
   return {
       hide(PLAYER),
       props("steve_restaurant", {{"papers", "kalirasfiles", {830, 470}, 200}}),
+      [] { papers = object("papers"); },
       enter(RICHARD, "Richard", "richard", {1000, 690}),
       enter(TOPSY, "Topsy", "topsy", {1085, 685}),
-      tableau(special, "richard_topsy_slow_dance.0", SPEICAL0, {1000, 690}, RICHARD, TOPSY),
+      tableau(SPEICAL0, "richard_topsy_slow_dance.0", "special0", {1000, 690}, RICHARD, TOPSY),
       animate(SPEICAL0, "RichardTopsySlowDance"),
   };
 }
@@ -43,14 +45,14 @@ StepList awayWithThePapers() {
       walkAndWait(RICHARD, {{1000, 570}, {915, 570}}),
       pose(RICHARD, "carry_letgo_L"),
       pauseFor(0.25),
-      hide("papers"),
+      hide(papers),
       pose(RICHARD, "holding_papers"),
       pauseFor(0.25),
       pose(RICHARD, "welcoming", "ecstatic"),
       perform(RICHARD, "ThrowingPapersEcstatic", 1.2),
       pose(RICHARD, "gesturing"),
-      place("papers", {xOf(RICHARD) + 60, yOf(RICHARD)}),
-      show("papers"),
+      place(papers, {xOf(RICHARD) + 60, yOf(RICHARD)}),
+      show(papers),
       line(RICHARD, "3_richard", 30),
 
       // It takes her a moment to believe it.
