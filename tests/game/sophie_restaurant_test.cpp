@@ -140,12 +140,16 @@ TEST(SophieRestaurant, TheBubbleTakesNoClickDuringItsOwnScene) {
   EXPECT_EQ(cloud->image_name, own_image);
   EXPECT_EQ(cloud->activation_map_position, MAP->findNodePosition("task_plan_party_2"));
 
-  // The interval runs from the showing, so a late use is followed by the next at once.
+  // The interval runs from the showing, even one that falls in her walk to a use: the bubble
+  // shown at 50 and used at 80 shows again at once, goes with the scene's end, and is next due at
+  // 105.
   ASSERT_TRUE(play.until([&] { return cloud->visible; }));
   EXPECT_EQ(gameState().time, 50);
   play.wait(30);
   play.send(cloud->id);
-  EXPECT_TRUE(cloud->visible);
+  EXPECT_FALSE(cloud->visible);
+  ASSERT_TRUE(play.until([&] { return cloud->visible; }));
+  EXPECT_NEAR(gameState().time, 105, 0.02);
 }
 
 TEST(SophieRestaurant, AnEarlyClickPutsOffTheBoardAndTheDelivery) {

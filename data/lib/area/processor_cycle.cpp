@@ -40,7 +40,10 @@ void ProcessorCycle::update() {
     if (dims_late) gameState().variable<Bool>(PROCESSING_TIMER) = false;
     for (const PotLayer& layer : layers) object(layer.id)->stopFrameAnimation();
   } else if (!stove->isOverprocessed()) {
-    restart(layers);
+    if (empty_restarts_when_any_stands ||
+        !object(layers.front().id)->isAnyFrameAnimationRunning()) {
+      restart(layers);
+    }
   } else if (hasCome(restart_time, OVERPROCESSING_TIMER, RESTART_DELAY) && restart(layers)) {
     gameState().variable<Bool>(OVERPROCESSING_TIMER) = false;
   }

@@ -23,6 +23,9 @@ struct ProcessorCycle {
   Name processor;
   std::vector<PotLayer> layers;  // the bottom one, and perhaps an upper one
   double dims_after = 0;         // seconds of cooking until the upper one turns see-through
+  // An empty stove starts the layers again when one of them stands, or else when the bottom one
+  // does.
+  bool empty_restarts_when_any_stands = false;
 
   double restart_time = 0;
   double dimming_time = 0;

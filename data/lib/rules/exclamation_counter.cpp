@@ -7,7 +7,9 @@ namespace kalira {
 
 void ExclamationCounter::update() const {
   if (timer.hasRun(task_interval)) setVisible(cloud, true);
-  if (count() < task_indicator_limit) return;
+  const bool reached =
+      goal_exactly ? count() == task_indicator_limit : count() >= task_indicator_limit;
+  if (!reached) return;
   setVisible(cloud, false);
   tasks::complete();
 }

@@ -22,6 +22,7 @@ struct ExclamationCounter {
   TaskTimer timer;
   double task_interval = 0;
   int task_indicator_limit = 0;  // the goal
+  bool goal_exactly = false;     // reached when the count equals it, else when it is at least it
 };
 
 }  // namespace kalira

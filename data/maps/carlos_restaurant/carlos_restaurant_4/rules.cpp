@@ -18,6 +18,7 @@ constexpr ExclamationCounter RECIPES{
     .timer = {TASK_COUNTER_START_TIME_VARIABLE_ID},
     .task_interval = 20,
     .task_indicator_limit = 5,
+    .goal_exactly = true,
 };
 
 void prepare() {

@@ -39,7 +39,7 @@ void moveToSpotInHand(const Object& cloud) {
 void offerSpot(double& last_showing) {
   const Object cloud = object(TASK_BUBBLE_INTERACTABLE);
   const bool is_due = gameState().time >= last_showing + task_interval;
-  if (is_due && !cloud->visible && !cloud->valueOf<Bool>(IN_USE)) {
+  if (is_due && !cloud->visible) {
     cloud->visible = true;
     last_showing = gameState().time;
   }

@@ -16,13 +16,14 @@ constexpr ExclamationCounter CHOPPING{
     .timer = {"task_counter_start_time"},
     .task_interval = 20,
     .task_indicator_limit = 6,
+    .goal_exactly = true,
 };
 
 void prepare() {
   stockStationsOfDay(4);
   if (!gameState().isLevelStarted()) return;
 
-  CHOPPING.timer.restart();
+  if (!gameState().hasVariable(CHOPPING.timer.variable)) CHOPPING.timer.restart();
   tasks::setupGui();
   tasks::setupIndicatorGui(CHOPPING.task_indicator_limit);
   hirePeter();

@@ -75,6 +75,7 @@ void takeBox() {
       release(man),
       turn(SELF, Direction::Up),
       atEase(SELF),
+      untilStill(SELF),
 
       // The box changes hands.
       perform(SELF, "KaliraChefWork_Player", 1),

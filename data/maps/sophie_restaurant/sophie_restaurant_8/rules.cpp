@@ -105,7 +105,10 @@ void prepare() {
     restoreBalloons();
     if (tasks::isOpen()) {
       watchPeter(home);
-      if (calmings() >= task_indicator_limit) tasks::complete();
+      if (calmings() >= task_indicator_limit) {
+        tasks::_showDescription();
+        tasks::complete();
+      }
     }
     tasks::setIndicators(calmings());
   };

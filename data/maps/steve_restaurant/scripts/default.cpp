@@ -68,11 +68,13 @@ struct AreaHook {
   }
 
   ProcessorCycle beef_fillet{.processor = STOVE,
-                             .layers = {{BEEF_FILLET_ANIMATION_OBJECT, "SRBeefFillet"}}};
+                             .layers = {{BEEF_FILLET_ANIMATION_OBJECT, "SRBeefFillet"}},
+                             .empty_restarts_when_any_stands = true};
   ProcessorCycle rack_of_lamb{.processor = STOVE,
                               .layers = {{RACK_LAMB_BOTTOM_ANIMATION_OBJECT, "SRRackLambBottom"},
                                          {RACK_LAMB_UP_ANIMATION_OBJECT, "SRRackLambUp"}},
-                              .dims_after = 0.5};
+                              .dims_after = 0.5,
+                              .empty_restarts_when_any_stands = true};
 };
 
 void prepare() {

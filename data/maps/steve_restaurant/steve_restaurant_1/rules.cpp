@@ -13,7 +13,8 @@ constexpr ExclamationCounter LOOKS{.holder = TASK_SMARTPHONE_INTERACTABLE_ID,
                                    .cloud = EXCLAMATION_MARK_ID,
                                    .timer = {"task_counter_start_time"},
                                    .task_interval = 5,
-                                   .task_indicator_limit = 8};
+                                   .task_indicator_limit = 8,
+                                   .goal_exactly = true};
 
 void prepare() {
   stockStationsOfDay(1);

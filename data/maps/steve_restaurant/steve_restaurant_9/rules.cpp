@@ -12,6 +12,8 @@ constexpr Name EXCLAMATION_MARK = EXCLAMATION_MARK_ID;  // the init's name for i
 constexpr Name WALK_WITH_ENVELOPE = "DeliveryGuyWalkEnvelope";
 constexpr double TASK_INTERVAL = 10;
 constexpr double TASK_WAITING_TIME = 3;
+// A start time that no day reaches.
+constexpr double NO_MORE_VISITS = 15000000;
 constexpr int OUTSIDE_X = 1900;
 
 struct Visits {
@@ -21,6 +23,7 @@ struct Visits {
     visit.update(DELIVERY_STATE, TASK_COUNTER_START_TIME);
     if (!isPastTimeLimit()) return;
     visit.leaveUnserved();
+    TASK_COUNTER_START_TIME = NO_MORE_VISITS;
     tasks::fail();
   }
 
