@@ -62,15 +62,19 @@ void prepare() {
   };
 }
 
+// Where the bonus mouse of the area is already there, it is armed as it stands, hidden or not.
 void init() {
   if (!gameState().isLevelStarted()) return;
 
+  const Object bonus_mouse = object(TASK_MOUSE);
+  const bool shown = !bonus_mouse || bonus_mouse->visible;
   createTaskObject({.id = TASK_MOUSE,
                     .data_object = "SO_Mouse",
                     .at = {1000, 900},
                     .stand = Position2{1000, 900},
                     .activation_script = "scripts/mouse_activate",
-                    .offset_z = 1000});
+                    .offset_z = 1000})
+      ->visible = shown;
 }
 
 void hitMouse() {
