@@ -43,7 +43,7 @@ class Engine {
   ~Engine();
 
   // Input; walks, animations, animators and sounds; the restaurant; the objects' interpreters; the
-  // cutscene; the hooks. Nothing happens between levels.
+  // cutscene; the hooks; what was asked for the update's end. Nothing happens between levels.
   void update();
   // Counted from the game's beginning.
   std::int64_t updates() const { return updates_; }
