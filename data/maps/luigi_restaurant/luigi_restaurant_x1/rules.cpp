@@ -84,16 +84,13 @@ void startChase() {
   areChasing() = true;
 }
 
-// Whatever she was on her way to would stay locked all day. A table that waits for Morey is his to
-// free.
+// Her lists go. A call or a crate that she was on her way to is undone, so that it can be fetched
+// again; her first new step frees whatever she had clicked last, and the checkout is freed here.
 void dropHerErrands() {
   PLAYER->interpreter.reset();
   PLAYER->clearPath();
   delivery::undoDroppedErrands();
   object("checkout_1")->releaseActivationLock();
-  for (const Object& thing : MAP->getMapObjects()) {
-    if (thing->activation_script.empty()) thing->releaseActivationLock();
-  }
 }
 
 void bumpIntoHeroine() {
