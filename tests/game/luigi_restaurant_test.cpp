@@ -401,6 +401,20 @@ TEST(LuigiKids, ADroppedCallOrCrateCanBeFetchedAgain) {
   EXPECT_EQ(station("wine_0")->stock_count, station("wine_0")->max_stock_count);
 }
 
+// A table that waits for Morey to play at it stays his, whatever the kids knock over.
+TEST(LuigiKids, LeaveATableThatWaitsForMoreyLocked) {
+  Play play("luigi_restaurant_x1");
+  keepOthersOut();
+  bringGuest(play, "guest", {"LR_Tiramisu"}, "table_top");
+  ASSERT_TRUE(play.until([] { return isSet("kids_chasing"); }));
+  play.click("morey_cleaner");
+  play.click("upgradable_4");
+  play.click("tiramisu");
+  bumpIntoHer(play);
+  ASSERT_TRUE(object("morey_cleaner")->isMoving());
+  EXPECT_FALSE(play.engine.input.takesClick("upgradable_4"));
+}
+
 TEST(LuigiRestaurant, ALeaderOrdersAgainOnceAtMost) {
   Play play("luigi_restaurant_x2");
   keepOthersOut();
