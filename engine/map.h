@@ -22,8 +22,8 @@ class Map : public Referent, public VariableHolder {
   // In the order of their creation.
   std::vector<Handle<MapObject>> getMapObjects() const;
 
-  // `class_name` is "MapObject" or "Interactable". None when the id is taken; the id of an object
-  // that `queueDestroyMapObject` was given is free again at once.
+  // `class_name` is "MapObject" or "Interactable". None when the id is taken, also by an object
+  // that is queued to go and not yet gone.
   Handle<MapObject> createMapObject(std::string_view class_name, std::string_view data_object,
                                     std::string_view id, const Handle<MapLayer>& layer);
   // The object leaves once the unit, list or hook that asked has stopped for this update.

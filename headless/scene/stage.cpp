@@ -66,9 +66,8 @@ MapObject& Stage::adopt(std::unique_ptr<MapObject> object) {
 
 Handle<MapObject> Stage::create(std::unique_ptr<MapObject> object, std::string_view data_object,
                                 std::string_view id, const Handle<osprel::MapLayer>& layer) {
-  // An object that is about to be removed gives up its id.
-  const auto holder = getMapObject(id);
-  if (holder && std::ranges::find(doomed_, holder) == doomed_.end()) return {};
+  // The id stays taken until its object is gone, even one that is queued to go.
+  if (getMapObject(id)) return {};
   object->changeDataObject(data_object);
   if (object->data_name.empty()) return {};
   object->id = id;

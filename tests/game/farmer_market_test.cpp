@@ -410,7 +410,8 @@ TEST(FarmerMarket, OnePickupSavesEveryEgg) {
   EXPECT_EQ(gameGui("progress_task")->progress, TASK_PROGRESS_MIN);
 }
 
-TEST(FarmerMarket, EggLaidWhereOneIsJustTakenIsANewOne) {
+// The hen does not lay where an egg is taken in the same update: that one is still going.
+TEST(FarmerMarket, NoEggIsLaidWhereOneIsJustTaken) {
   Play play("farmer_market_x4");
   ASSERT_TRUE(play.until([] { return !wholeEggs().empty(); }));
   const Object taken = wholeEggs().front();
@@ -423,11 +424,11 @@ TEST(FarmerMarket, EggLaidWhereOneIsJustTakenIsANewOne) {
   const String id = taken->id;
   play.click(id);
   ASSERT_TRUE(play.until([&] { return !taken; }, 10));
-  ASSERT_TRUE(object(id));
-  play.wait(4.9);
-  EXPECT_TRUE(object(id));
-  play.wait(0.2);
   EXPECT_FALSE(object(id));
+  EXPECT_TRUE(hen->valueOf<Bool>("is_egg_being_layed"));
+  ASSERT_TRUE(play.until([&] { return !hen->valueOf<Bool>("is_egg_being_layed"); }, 30));
+  EXPECT_FALSE(object(id));
+  EXPECT_THAT(play.logs(), Not(Contains("Couldn't create interactable object!")));
 }
 
 TEST(FarmerMarket, RepairedRegisterBreaksAgain) {

@@ -147,7 +147,7 @@ TEST(SteveStory, StevesPhoneBuzzesTwiceAndTheCabinComesBackForHim) {
   EXPECT_THAT(play.sounds(), ElementsAre("bip_device", "bip_device"));
   EXPECT_EQ(object("smartphone")->map_position, (Position2{650, 480}));
   EXPECT_FALSE(KALIRA);
-  EXPECT_EQ(object(ELEVATOR_TOP)->map_position, ELEVATOR_TOP_POSITION);
+  EXPECT_EQ(ELEVATOR_TOP->map_position, ELEVATOR_TOP_POSITION);
 }
 
 TEST(SteveStory, RichardAndTopsyRideUpTogetherAndSheClosesTheDoors) {

@@ -31,8 +31,8 @@ void deliver(Play& play, const Customer& guest, const StringArray& items) {
 }
 
 bool areDoorsOpen() { return !isShown("door_elevator_left"); }
-bool isCabinTaken() { return object(ELEVATOR_BOTTOM)->valueOf<Bool>(ELEVATOR_LOCKED); }
-bool isCabinUp() { return object(ELEVATOR_BOTTOM)->map_position == ELEVATOR_BOTTOM_POSITION.get(); }
+bool isCabinTaken() { return ELEVATOR_BOTTOM->valueOf<Bool>(ELEVATOR_LOCKED); }
+bool isCabinUp() { return ELEVATOR_BOTTOM->map_position == ELEVATOR_BOTTOM_POSITION.get(); }
 bool plays(Name id) { return object(id)->isAnyFrameAnimationRunning(); }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -130,7 +130,7 @@ TEST(SteveElevator, PairOfTheCastStepsOutInTurnAndOneRidesDownForGood) {
 
   PLAYER->interpreter.registerScript(rideDown(topsy));
   ASSERT_TRUE(play.until([&] { return !topsy; }, 10));
-  EXPECT_EQ(object(ELEVATOR_TOP)->map_position, belowFloor(ELEVATOR_TOP_POSITION));
+  EXPECT_EQ(ELEVATOR_TOP->map_position, belowFloor(ELEVATOR_TOP_POSITION));
 
   // A customer finds the cabin down, and sets off at once.
   const Customer guest = sendUp({"guest"}, "default");

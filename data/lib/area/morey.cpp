@@ -17,7 +17,7 @@ constexpr Name MOREY_ENTERTAINER_FAIL_PARTICLE_ANIMATION_NAME = "";
 
 }  // namespace
 
-void prepareMoreyAsViolinist() {
+void prepareMoreyAsViolinist(const StringArray& loc_keys) {
   prepareEntertainer(
       "MoreyInteractable", MOREY_CLEANER_ID,
       {.work_frame_animation_name = MOREY_ENTERTAINER_WORK_FRAME_ANIMATION_NAME,
@@ -25,7 +25,8 @@ void prepareMoreyAsViolinist() {
        .idle_frame_animation_name = MOREY_ENTERTAINER_IDLE_FRAME_ANIMATION_NAME,
        .move_frame_animation_name = MOREY_ENTERTAINER_MOVE_FRAME_ANIMATION_NAME,
        .work_particle_animation_name = MOREY_ENTERTAINER_WORK_PARTICLE_ANIMATION_NAME,
-       .fail_particle_animation_name = MOREY_ENTERTAINER_FAIL_PARTICLE_ANIMATION_NAME});
+       .fail_particle_animation_name = MOREY_ENTERTAINER_FAIL_PARTICLE_ANIMATION_NAME,
+       .text_keys_table = loc_keys});
 }
 
 void prepareMoreyAsCleaner(Name idle_animation) {

@@ -18,8 +18,8 @@ inline constexpr Name MOREY_CLEANER_IDLE_POSE = "bucket";
 
 inline constexpr Name MOREY_ENTERTAINER_IDLE_FRAME_ANIMATION_NAME = "MoreyIdleViolin";
 
-// For an area's default: he becomes the walking entertainer, without phrases.
-void prepareMoreyAsViolinist();
+// For an area's default: he becomes the walking entertainer, with those phrases.
+void prepareMoreyAsViolinist(const StringArray& loc_keys = {});
 // For a level's default: he becomes the cleaner, and goes to the cleaner's home. A violinist stays
 // one.
 void prepareMoreyAsCleaner(Name idle_animation = MOREY_CLEANER_IDLE_FRAME_ANIMATION_NAME);

@@ -3,9 +3,9 @@
 namespace kalira::steve_restaurant {
 
 void lowerCabin() {
-  object(ELEVATOR_BOTTOM)->map_position = belowFloor(ELEVATOR_BOTTOM_POSITION.get());
-  object(ELEVATOR_TOP)->map_position = belowFloor(ELEVATOR_TOP_POSITION);
-  showAll({ELEVATOR_BOTTOM, ELEVATOR_TOP});
+  ELEVATOR_BOTTOM->map_position = belowFloor(ELEVATOR_BOTTOM_POSITION.get());
+  ELEVATOR_TOP->map_position = belowFloor(ELEVATOR_TOP_POSITION);
+  ELEVATOR_BOTTOM->visible = ELEVATOR_TOP->visible = true;
 }
 
 StepList enterInCabin(Role& role, Name data_object, Name id) {

@@ -8,6 +8,8 @@ namespace {
 
 constexpr Name DAD_PERMANENT_ID = "dad_permanent_id";
 constexpr double TASK_ORDER_INTERVAL = 40;
+// When he last ordered; the level's default sets it to 0.
+double TASK_COUNTER_START_TIME = 0;
 
 // Ints of the game state.
 constexpr Name DISHES_SERVED = "TASK_COUNTER";
@@ -24,9 +26,9 @@ class Dinner {
     // He was seated before anybody else came.
     const Customer richard = MAP->customers.front();
     dishes_.grow();
-    const bool is_due = gameState().time >= last_order_ + TASK_ORDER_INTERVAL &&
+    const bool is_due = gameState().time >= TASK_COUNTER_START_TIME + TASK_ORDER_INTERVAL &&
                         richard->getCurrentState() == State::WaitingNeutral;
-    if (is_due && dishes_.orderNewDish(richard)) last_order_ = gameState().time;
+    if (is_due && dishes_.orderNewDish(richard)) TASK_COUNTER_START_TIME = gameState().time;
     richard->mood_scores.clear();
 
     if (hasJustBeenServed(richard, order_placed_)) {
@@ -47,7 +49,6 @@ class Dinner {
   }
 
   OrderPool dishes_;
-  double last_order_ = 0;
   bool order_placed_ = false;
 };
 
@@ -55,6 +56,7 @@ void prepare() {
   hideAll({"walnut", "baguette"});
   if (!gameState().isLevelStarted()) return;
 
+  TASK_COUNTER_START_TIME = 0;
   number(DISHES_SERVED) = 0;
   number(GOAL) = 5;
   number(POINTS_PER_DISH) = 5;

@@ -28,6 +28,7 @@ void prepare() {
 Units extra1() {
   return {
       {"farmer_market_x1/default", prepare},
+      {"farmer_market_x1/init", [] {}},
   };
 }
 

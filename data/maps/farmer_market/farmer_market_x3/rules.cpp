@@ -56,11 +56,18 @@ StepList tellJoke() {
   const int response = qbind::rand(0, RESPONSES);
   qbind::log::warn(concat("Random joke: ", joke, " Random response: ", response));
   const String key = concat("farmer_market.TasksExtra_farmer_market_x3_morey_", joke);
-  const String table = object(MOREY_STAND_UP_TASK)->valueOf<String>(SELECTED_TABLE);
   return {
       pauseFor(1),
-      [table] { qbind::log::warn(visitorNodeOf(table)); },
-      setOffForTable(table),
+      // To the table that he has now, by the node that its data names.
+      [] {
+        const String list = self()->valueOf<String>(SELECTED_TABLE);
+        const Table table = MAP->findCustomerMultiQueue(list);
+        const String node = visitorNodeOf(table ? table->data_name : list);
+        qbind::log::warn(node);
+        const auto spot = MAP->findNodePosition(node);
+        if (!spot) return qbind::log::error(concat("Node '", node, "' is missing!"));
+        self()->moveToPosition(*spot);
+      },
       untilStill(SELF),
 
       // The joke, and its punch line.

@@ -1,7 +1,9 @@
 // Extra level 4: a second chicken wanders about and lays eggs, which crack after 5 seconds. One
 // pickup gathers all that lie about. The fifth cracked egg fails the level; a score above the pass
 // mark completes the task.
+#include <algorithm>
 #include <array>
+#include <vector>
 
 #include "data/lib/rules/progress.h"
 #include "data/lib/rules/score_goal.h"
@@ -78,6 +80,7 @@ void layEgg(Point& point) {
 class EggHunt {
  public:
   void update() {
+    just_taken_.clear();
     if (isGathering()) gather();
     if (tasks::isOpen()) {
       if (!isPickupUnderWay()) crackOldEggs();
@@ -95,6 +98,7 @@ class EggHunt {
       const Object egg = object(wholeEggId(point));
       if (!fill(egg, GATHERING_TIME)) continue;
       MAP->queueDestroyMapObject(egg);
+      just_taken_.push_back(point.number);
       PLAYER->stopFrameAnimation();
       point.egg = Egg::None;
       isPickupUnderWay() = isGathering() = false;
@@ -125,12 +129,15 @@ class EggHunt {
     Bool& is_laying = hen->variable<Bool>(IS_EGG_BEING_LAYED);
     for (Point& point : grid_) {
       if (!is_laying || point.at != hen->map_position || point.egg != Egg::None) continue;
+      // Its egg is still going: she lays at a later stop.
+      if (std::ranges::find(just_taken_, point.number) != just_taken_.end()) continue;
       layEgg(point);
       is_laying = false;
     }
   }
 
   std::array<Point, GRID.size()> grid_ = GRID;
+  std::vector<int> just_taken_;  // the points whose eggs were taken in this update
   int cracked_ = 0;
 };
 

@@ -13,6 +13,8 @@ inline constexpr Name FIREPLACE_ACTIVATION_NODE_ID = "fireplace_activation_node"
 inline constexpr Name PLAYER_WORK_ANIMATION_LOOPED = "KaliraChefWork_Player";
 inline constexpr Name PLAYER_ORIGINAL_WORK_ANIMATION_LOOPED = "KaliraChefWork_Player";
 inline constexpr Name MOREY_ENTERTAINER_IDLE_POSE = "violin_normal";
+// The farmer market gives Morey no phrases.
+inline const StringArray MOREY_LOC_KEYS;
 
 // Bools of the game state: the fire is out, and the log that will light it is being fetched.
 inline constexpr Name FIRE_WENT_OFF = "fire_went_off";

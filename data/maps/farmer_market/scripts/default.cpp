@@ -60,8 +60,9 @@ void update(double burn_time) {
     poseIdleCleaner(MOREY_CLEANER_ID, MOREY_CLEANER_IDLE_POSE);
   chicken::blinkArrow();
   protectGrill();
+  for (const Customer& guest : MAP->customers) checkCustomerMoodSounds(guest);
   if (gameState().level_name != "farmer_market_1") fire::update(burn_time);
-  attendToCustomers();
+  toggleCounterTakeoutBags(MAP->customers);
 }
 
 void prepare() {
@@ -112,7 +113,7 @@ void prepare() {
   if (!gameState().isLevelStarted()) return;
 
   fire::createPotAnimations();
-  prepareMoreyAsViolinist();
+  prepareMoreyAsViolinist(MOREY_LOC_KEYS);
   const double burn_time = gameState().level.time_limit / (isBought(BETTER_FIREPLACE) ? 3 : 4);
   hooks()._onSceneStartUpdate = [burn_time] { update(burn_time); };
 }

@@ -122,6 +122,7 @@ void fetchWood() {
       perform(SELF, PLAYER_WORK_ANIMATION_LOOPED, 1),
       pose(SELF, "placing_U", "neutral"),
       gait(SELF, PLAYER_WALK_LOG_ANIMATION),
+      [] { isWoodPickedUp() = true; },
 
       // And lays it on the fire.
       walkTo(SELF, positionOf(FIREPLACE_ACTIVATION_NODE_ID)),

@@ -20,8 +20,9 @@ void showDoors(bool visible) {
 
 void driveCabin(Direction toward) {
   const Position2 start{0, toward == Direction::Up ? ELEVATOR_MOVE : 0};
-  driveCabinPart(ELEVATOR_BOTTOM, ELEVATOR_BOTTOM_POSITION.get() + start, toward, ELEVATOR_MOVE);
-  driveCabinPart(ELEVATOR_TOP, ELEVATOR_TOP_POSITION + start, toward, ELEVATOR_MOVE);
+  driveCabinPart(ELEVATOR_BOTTOM->id, ELEVATOR_BOTTOM_POSITION.get() + start, toward,
+                 ELEVATOR_MOVE);
+  driveCabinPart(ELEVATOR_TOP->id, ELEVATOR_TOP_POSITION + start, toward, ELEVATOR_MOVE);
 }
 
 void ride(const Object& rider, Position2 start, Direction toward) {
@@ -110,7 +111,7 @@ Customer lastOfGroup() {
 
 bool holdsTheLock() { return guest() == lastOfGroup(); }
 
-Bool& isLocked() { return object(ELEVATOR_BOTTOM)->variable<Bool>(ELEVATOR_LOCKED); }
+Bool& isLocked() { return ELEVATOR_BOTTOM->variable<Bool>(ELEVATOR_LOCKED); }
 
 Position2 startingPointOf(const Customer& rider) {
   if (!rider->isFollower()) return ARRIVAL_POINT;
@@ -120,7 +121,7 @@ Position2 startingPointOf(const Customer& rider) {
 }
 
 bool isCabinDown() {
-  return object(ELEVATOR_BOTTOM)->map_position == belowFloor(ELEVATOR_BOTTOM_POSITION.get());
+  return ELEVATOR_BOTTOM->map_position == belowFloor(ELEVATOR_BOTTOM_POSITION.get());
 }
 
 void lineUpFollowers() {
@@ -132,8 +133,8 @@ void lineUpFollowers() {
 void callCabin() {
   if (holdsTheLock()) isLocked() = true;
   if (isCabinDown()) return;
-  for (const Name part : {ELEVATOR_BOTTOM, ELEVATOR_TOP}) {
-    object(part)->move(Direction::Down, ELEVATOR_MOVE);
+  for (const Object& part : {Object(ELEVATOR_BOTTOM), Object(ELEVATOR_TOP)}) {
+    part->move(Direction::Down, ELEVATOR_MOVE);
   }
 }
 
@@ -165,7 +166,7 @@ void releaseCabin() {
 StepList customerSpawn() {
   return {
       lineUpFollowers,
-      holdWhile([] { return isLocked() || object(ELEVATOR_BOTTOM)->isMoving(); }),
+      holdWhile([] { return isLocked() || ELEVATOR_BOTTOM->isMoving(); }),
       callCabin,
       holdWhile([] { return !isCabinDown(); }),
       holdWhile([] { return !holdsTheLock() && !lastOfGroup()->isMoving(); }),
@@ -186,11 +187,12 @@ StepList customerSpawn() {
 Position2 MapNode::get() const { return positionOf(id); }
 
 void parkElevator() {
+  ELEVATOR_TOP = object("elevator_top");
+  ELEVATOR_BOTTOM = object("elevator_bottom");
   Bool& has_game_started = MAP->variable<Bool>(HAS_GAME_STARTED);
-  const Object bottom = object(ELEVATOR_BOTTOM);
-  if (has_game_started || bottom->map_position == ELEVATOR_BOTTOM_POSITION.get()) return;
-  bottom->map_position = ELEVATOR_BOTTOM_POSITION.get();
-  object(ELEVATOR_TOP)->map_position = ELEVATOR_TOP_POSITION;
+  if (has_game_started || ELEVATOR_BOTTOM->map_position == ELEVATOR_BOTTOM_POSITION.get()) return;
+  ELEVATOR_BOTTOM->map_position = ELEVATOR_BOTTOM_POSITION.get();
+  ELEVATOR_TOP->map_position = ELEVATOR_TOP_POSITION;
   has_game_started = true;
 }
 

@@ -18,11 +18,10 @@ inline constexpr Name ELEVATOR_FRONT_POSITION_NODE_ID = "elevator_front_position
 // Where riders step out to.
 inline constexpr MapNode ELEVATOR_FRONT_POSITION{ELEVATOR_FRONT_POSITION_NODE_ID};
 
-// The cabin's two parts, and where they are when it is up. The lower one's place is also that of a
-// rider who is alone in it.
-inline constexpr Name ELEVATOR_TOP = "elevator_top";
+// The cabin's two parts, bound by the area's default, and where they are when it is up. The lower
+// one's place is also that of a rider who is alone in it.
+inline Role ELEVATOR_TOP, ELEVATOR_BOTTOM;
 inline constexpr Position2 ELEVATOR_TOP_POSITION{460, 100};
-inline constexpr Name ELEVATOR_BOTTOM = "elevator_bottom";
 inline constexpr MapNode ELEVATOR_BOTTOM_POSITION{"elevator_bottom_position"};
 
 // A Bool of the lower part: true while a group of customers has the cabin.
