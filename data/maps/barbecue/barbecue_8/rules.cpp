@@ -30,8 +30,10 @@ Bool& isOnTour() { return gameState().variable<Bool>(INTERPETER_STARTED); }
 struct Stop {
   Table table() const { return MAP->findCustomerMultiQueue(queue); }
   Bool& canVisit() const { return gameState().variable<Bool>(flag); }
-  // For a step of the tour.
-  bool isVisitingNow() const { return canVisit() && isStandingOn(self(), visitorNodeOf(queue)); }
+  // For a step of the tour. Only at the left table must he stand on its node.
+  bool isVisitingNow() const {
+    return canVisit() && (!only_on_its_node || isStandingOn(self(), visitorNodeOf(queue)));
+  }
 
   // An empty table keeps its flag.
   void refresh() const {
@@ -44,10 +46,11 @@ struct Stop {
 
   Name queue;
   Name flag;
+  bool only_on_its_node;
 };
 
-constexpr Stop LEFT{TABLE_LEFT_QUEUE, CAN_VISIT_LEFT_TABLE};
-constexpr Stop RIGHT{TABLE_RIGHT_QUEUE, CAN_VISIT_RIGHT_TABLE};
+constexpr Stop LEFT{TABLE_LEFT_QUEUE, CAN_VISIT_LEFT_TABLE, true};
+constexpr Stop RIGHT{TABLE_RIGHT_QUEUE, CAN_VISIT_RIGHT_TABLE, false};
 
 // Each step looks afresh, for he breaks off as soon as the group has its food.
 StepList chatAt(Stop stop) {
