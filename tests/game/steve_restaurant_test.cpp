@@ -331,6 +331,19 @@ TEST(SteveRestaurant, CourierWaitsThreeSecondsAndComesBack) {
   EXPECT_TRUE(play.until(isCloudUp, 3));
 }
 
+// A click taken while she has errands to run first keeps him there until she comes.
+TEST(SteveRestaurant, CourierWaitsForHerOnceHerClickIsTaken) {
+  Play play("steve_restaurant_9");
+  keepOthersOut();
+  ASSERT_TRUE(play.until(isCloudUp, 15));
+  const Position2 waits_at = object("delivery_guy")->map_position;
+  for (const Name errand : {"crem_brulee", "binoculars", "champagne"}) play.click(errand);
+  play.click("delivery_guy");
+  play.wait(4);
+  EXPECT_EQ(object("delivery_guy")->map_position, waits_at);
+  ASSERT_TRUE(play.until([] { return tasks::isCompleted(); }, 20));
+}
+
 TEST(SteveRestaurant, EnvelopeCompletesOnlyAnOpenTask) {
   for (const bool too_late : {true, false}) {
     Play play("steve_restaurant_9");

@@ -198,7 +198,7 @@ StepList takePhoneBackFrom(const Object& steve) {
       pauseFor(0.5),
 
       gait(SELF, WALK_WITH_PHONE),
-      walkUpTo(object(SMARTPHONE_ID)),
+      walkToAndWait(SELF, positionOf(SMARTPHONE_ACTIVATION_NODE_ID)),
       gait(SELF, WALK),
       atEase(SELF),
       show(SMARTPHONE_ID),

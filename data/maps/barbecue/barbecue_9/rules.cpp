@@ -8,6 +8,7 @@ namespace {
 
 constexpr Name DELIVERY_GUY = "delivery_guy";
 constexpr Name EXCLAMATION_MARK_ID = "exclamation_mark";
+constexpr Name EXCLAMATION_MARK = EXCLAMATION_MARK_ID;  // the init's name for it
 constexpr Name PACKAGE = "package";
 constexpr Name DELIVERY_STATE_VARIABLE_ID = "delivery_state";
 constexpr TaskTimer TIMER{"counter_start_time"};
@@ -68,7 +69,7 @@ void init() {
                                        .stand = Position2{1400, 420},
                                        .activation_script = "barbecue_9/interactable_activate"});
   guy->force_move_frame_animation_name = WALK_WITH_BOX;
-  createCloud(guy, {.id = EXCLAMATION_MARK_ID, .height = 250, .offset_z = 200, .hidden = true});
+  createCloud(guy, {.id = EXCLAMATION_MARK, .height = 250, .offset_z = 200, .hidden = true});
   createPropItem({.levelName = "barbecue", .itemName = "cookbook_steve", .itemId = String(PACKAGE)},
                  690, 720)
       ->visible = false;
@@ -89,6 +90,7 @@ void takeDelivery() {
       release(guy),
       turn(SELF, Direction::Up),
       atEase(SELF),
+      untilStill(SELF),
       perform(SELF, "KaliraChefWork_Player", 0.5),
 
       // The box changes hands, and they part.

@@ -68,6 +68,8 @@ void init() {
 void takeEnvelope() {
   const Object courier = tempState().selected;
   if (!tasks::isOpen() || !isShown(EXCLAMATION_MARK_ID)) return courier->releaseActivationLock();
+  // At once, so that he waits for her however much she has still to do first.
+  setVisible(EXCLAMATION_MARK_ID, false);
   const StepList empty_handed = {atEase(courier), gait(courier, "")};
   sendHeroine({
       hide(EXCLAMATION_MARK_ID),

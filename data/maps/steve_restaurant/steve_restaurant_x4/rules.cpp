@@ -45,12 +45,15 @@ void moveToNewSpot(const Object& camera_bubble) {
   camera_bubble->trySetActivationMapPosition(MAP, MAP->findNodePosition(next.node));
 }
 
-void update(double& last_showing) {
+// When the bubble last showed; the level's default sets it to 0.
+double TASK_COUNTER_START_TIME = 0;
+
+void update() {
   updateHelpers();
   if (tasks::isCompleted()) return;
-  if (gameState().time >= last_showing + TASK_INTERVAL) {
+  if (gameState().time >= TASK_COUNTER_START_TIME + TASK_INTERVAL) {
     setVisible(TASK_CAMERA_BUBBLE, true);
-    last_showing = gameState().time;
+    TASK_COUNTER_START_TIME = gameState().time;
     qbind::log::warn(gameState().valueOf<Bool>(POSITION_1) ? "true" : "false");
   }
   if (photos() == TASK_INDICATOR_COUNT) {
@@ -68,7 +71,8 @@ void prepare() {
   tasks::setupGui();
   tasks::setupIndicatorGui(TASK_INDICATOR_COUNT);
   hirePianist();
-  hooks()._onSceneUpdateLogic = [last_showing = 0.0]() mutable { update(last_showing); };
+  TASK_COUNTER_START_TIME = 0;
+  hooks()._onSceneUpdateLogic = update;
 }
 
 void init() {
