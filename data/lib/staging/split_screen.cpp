@@ -1,5 +1,7 @@
 #include "data/lib/staging/split_screen.h"
 
+#include <cmath>
+
 namespace kalira {
 namespace {
 
@@ -19,16 +21,17 @@ void slideHome(const SplitScreen& call, double start, double delay) {
                   .delay = delay});
 }
 
-// Half a sine, slow at both ends: from trough to crest on the way out, and on the way back from
-// crest to trough with the sign of the amplitude turned.
+// Half a sine, slow at both ends. On the way out from trough to crest, the amplitude signed as
+// the shift; on the way back the amplitude is the shift's size, from the trough when the layers go
+// right and from the crest when they go left.
 void shiftMap(const SplitScreen& call, double pixels, bool back) {
   for (const String& name : call.map_layers) {
     const Layer layer = MAP->getMapLayer(name);
     layer->animateX({.offset = layer->x + pixels / 2,
-                     .amplitude = back ? -pixels / 2 : pixels / 2,
+                     .amplitude = back ? std::abs(pixels) / 2 : pixels / 2,
                      .speed = 1,
                      .function = Sine,
-                     .start = back ? 0.25 : 0.75,
+                     .start = back && pixels < 0 ? 0.25 : 0.75,
                      .length = 0.5});
   }
 }
