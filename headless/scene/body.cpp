@@ -50,8 +50,11 @@ void MapObject::move(Direction toward, double pixels) {
   }
 }
 
+// Counted from where the object stands, or, in mid-throw, from where that throw lands: two throws
+// that cancel out bring it back to its place.
 void MapObject::jumpFor(int dx, int dy, int height) {
-  native->motion.jump(map_position + Position2{dx, dy}, height, 0);
+  const Position2 from = native->motion.landing().value_or(map_position);
+  native->motion.jump(from + Position2{dx, dy}, height, 0);
 }
 
 void MapObject::jumpTo(int x, int y, int height, double speed_factor) {

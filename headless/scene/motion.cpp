@@ -43,6 +43,11 @@ void Motion::jump(mesora::Position2 target, int height, double speed_factor) {
   flight_ = Flight{center_, height, speed_factor};
 }
 
+std::optional<mesora::Position2> Motion::landing() const {
+  if (!isMoving() || !flight_) return std::nullopt;
+  return points_.front();
+}
+
 void Motion::stop() {
   active_ = false;
   flight_.reset();

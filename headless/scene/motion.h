@@ -30,6 +30,8 @@ class Motion {
   bool isActive() const { return active_; }
   bool isMoving() const { return active_ && !(flight_ && wasTeleported()); }
   bool isWalking() const { return active_ && !flight_; }
+  // Where the throw under way lands; none when there is none.
+  std::optional<mesora::Position2> landing() const;
   double speed() const;
   mesora::mvec2f center() const;
   mesora::mvec2f remaining() const;

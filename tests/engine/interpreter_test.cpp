@@ -228,6 +228,18 @@ TEST(Walks, EndTheFrameAnimationWhenTheyShowAWalk) {
   EXPECT_TRUE(butterfly->isFrameAnimationRunning("Flutter"));
 }
 
+// A throw given in mid-throw counts from where the first would land.
+TEST(Walks, TwoThrowsThatCancelOutEndWhereTheyBegan) {
+  Diner diner;
+  const Object ball = object("till");
+  const Position2 start = ball->map_position;
+  ball->jumpFor(10, 0, 50);
+  diner.wait(0.1);
+  ball->jumpFor(-10, 0, 50);
+  diner.wait(3);
+  EXPECT_EQ(ball->map_position, start);
+}
+
 TEST(Walks, OutlastATeleportButAThrowDoesNot) {
   Diner diner;
   const Object walker = object("bell");

@@ -85,7 +85,6 @@ StepList kaliraTalksHimRound() {
 
       pose(LUIGI, "seated_pound_pose"),
       pauseFor(0.7),
-      place(LUIGIS_CUP, {865, 550}),  // for a quick reader it is still in the air
       poundTheTable(-10),
       pauseFor(0.7),
       pose(LUIGI, "seated_gesturing_R", "happy"),
