@@ -7,10 +7,12 @@ namespace {
 
 constexpr double MUSIC_FADE_TIME = 1.5;
 
-StepList prop(Name group, Name sheet, const Prop& row) {
+// Made where it stands: a spot that depends on someone is read when the step runs.
+StepList prop(Name group, Name sheet, const Prop& row, Spot spot) {
   const PropRecord record{String(group), String(row.item), String(row.id), String(sheet)};
-  return [record, at = row.at, offset_z = row.offset_z, angle = row.angle, mirrored = row.mirrored,
+  return [record, spot, offset_z = row.offset_z, angle = row.angle, mirrored = row.mirrored,
           hidden = row.hidden] {
+    const Position2 at = spot.positionFor(Object());
     const Object made = createPropItem(PropRecord(record), at.x, at.y);
     made->offset_z = offset_z;
     made->angle = angle;
@@ -114,12 +116,12 @@ StepList props(Name group, std::initializer_list<Prop> table) { return props(gro
 
 StepList props(Name group, Name sheet, std::initializer_list<Prop> table) {
   StepList steps;
-  for (const Prop& row : table) steps += prop(group, sheet, row);
+  for (const Prop& row : table) steps += prop(group, sheet, row, row.at);
   return steps;
 }
 
 StepList propAt(Name group, Name id, Name item, Spot spot, int offset_z) {
-  return {props(group, {{id, item, DEFAULT_POSITION, offset_z}}), place(id, spot)};
+  return prop(group, group, {id, item, DEFAULT_POSITION, offset_z}, spot);
 }
 
 StepList ring(const Who& phone) {

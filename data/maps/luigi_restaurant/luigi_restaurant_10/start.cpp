@@ -117,6 +117,7 @@ StepList theKiss() {
   return {
       pose(JENNIFER, "welcoming", "ecstatic"),
       pose(MOREY, "violin_welcoming", "proud"),
+      pose(TONY, "welcoming", "ecstatic"),
       atEase(TONY),
       walkAndWait(TONY, {{xOf(JENNIFER) - 40, OWN_Y}}),
       tableau(SPECIAL0, "tony_jennifer_passionate_kiss.0", "special0",
