@@ -177,7 +177,14 @@ Path luigisWayToTheCorner() {
 // He throws the pan over his shoulder, and pinches her cheek.
 StepList luigiWelcomesHer() {
   return {
-      putDown("frying_pan", "frying_pan", {xOf(LUIGI) - 60, yOf(LUIGI) - 170}, -10),
+      // From his centre, as it is when he throws it.
+      [] {
+        const Position2 at = centerOf(LUIGI) - Position2{60, 170};
+        const Object pan = createPropItem(
+            {.levelName = "luigi_restaurant", .itemName = "frying_pan", .itemId = "frying_pan"},
+            at.x, at.y);
+        if (pan) pan->offset_z = -10;
+      },
       toss("frying_pan", -50, 140, 100),
       spin("frying_pan", -360, 1),
       pose(LUIGI, "welcoming", "ecstatic"),
