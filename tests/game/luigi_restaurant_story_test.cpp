@@ -222,5 +222,15 @@ TEST(LuigiStory, KaliraWaitsForWhomSheReactsToWhateverTheReader) {
   }
 }
 
+// The guest who jumps up from his seat at the party casts a shadow until he sits down again.
+TEST(LuigiStory, TheGuestWhoJumpsUpCastsAShadowUntilHeSits) {
+  Play play("luigi_restaurant_9", WITH_STORY);
+  ASSERT_TRUE(play.playUntil(
+      [&play] { return play.phase() == Phase::Finish && MAN2 && MAN2->pose == "scared"; }));
+  EXPECT_TRUE(MAN2->use_shadow);
+  ASSERT_TRUE(play.playUntil([] { return MAN2->pose != "scared"; }));
+  EXPECT_FALSE(MAN2->use_shadow);
+}
+
 }  // namespace
 }  // namespace kalira

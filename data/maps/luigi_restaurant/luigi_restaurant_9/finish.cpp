@@ -175,7 +175,7 @@ StepList theSong() {
 StepList tonyCriesOut() {
   return {
       freeze(MAN1, "normal", "happy"),
-      nudge(MAN2, -40, 0),
+      stand(MAN2, {OWN_X - 40, OWN_Y}),
       freeze(MAN2, "scared", "surprised"),
       freeze(MAN3, "seated_scared_L", "surprised"),
       freeze(TEEN1, "seated_pose1", "happy"),
@@ -211,7 +211,7 @@ StepList theProposal() {
       pauseFor(1.2),
       pose(JENNIFER, "kind", "happy"),
       pose(MOREY, "violin_positive", "surprised"),
-      nudge(MAN2, 40, 0),
+      sit(MAN2, {OWN_X + 40, OWN_Y}),
       guestsAreDivided(),
       pose(LUIGI, "arms_crossed", "surprised"),
       pauseFor(0.6),
