@@ -10,17 +10,17 @@ StepList rideDown(const Who& rider) {
   return {cutTrack(rider), unitTrack(rider, "scripts/elevator_down")};
 }
 
-StepList rideUpTogether(std::initializer_list<Who> riders) {
-  return rideUpTogether(riders, riders);
-}
-
-StepList rideUpTogether(std::initializer_list<Who> riders, std::initializer_list<Who> boarding) {
-  StepList steps = [all = std::vector<Who>(riders)] {
+StepList formGroup(std::initializer_list<Who> riders) {
+  return [all = std::vector<Who>(riders)] {
     String group;
     for (const Who& rider : all) group += (group.empty() ? "" : ",") + rider->id;
     for (const Who& rider : all) rider->variable<String>(ELEVATOR_GROUP) = group;
   };
-  for (const Who& rider : boarding) steps += rideUp(rider);
+}
+
+StepList rideUpTogether(std::initializer_list<Who> riders) {
+  StepList steps = formGroup(riders);
+  for (const Who& rider : riders) steps += rideUp(rider);
   return steps;
 }
 

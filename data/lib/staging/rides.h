@@ -9,10 +9,11 @@ namespace kalira {
 // Both drop the rider's lists. `on_arrival` is a track that follows the ride.
 StepList rideUp(const Who& rider, const StepList& on_arrival = {});
 StepList rideDown(const Who& rider);
-// In the order of their places in the cabin; the rides are loaded in that order, or in the order
-// of `boarding`.
+// In the order of their places in the cabin, and the rides loaded in that order.
 StepList rideUpTogether(std::initializer_list<Who> riders);
-StepList rideUpTogether(std::initializer_list<Who> riders, std::initializer_list<Who> boarding);
+// Its first step alone, for a scene that loads the rides in another order: each rider learns the
+// group, in the order of the places.
+StepList formGroup(std::initializer_list<Who> riders);
 
 // Holds until the rider has stepped out. The track behind his ride may start a moment later.
 StepList untilOutOfElevator(const Who& rider);

@@ -107,7 +107,10 @@ StepList aCookbookForEveryone() {
 // The three are too deep in their books to see them come.
 StepList richardAndTopsyArrive() {
   return {
-      rideUpTogether({RICHARD, TOPSY}, {TOPSY, RICHARD}),
+      // Topsy boards first, and stands on the right.
+      formGroup({RICHARD, TOPSY}),
+      rideUp(TOPSY),
+      rideUp(RICHARD),
       face(KALIRA, "neutral"),
       animate(KALIRA, "KaliraChefReadingCookbook"),
       pauseFor(0.4),
