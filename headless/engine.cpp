@@ -44,7 +44,9 @@ void Engine::update() {
 
 void Engine::advance() {
   const double seconds = scene_manager.time_delta;
-  state.time = static_cast<double>(++clock_) / options.fps;
+  if (!options.clock_stops_in_cutscenes || !course.isInCutscene()) {
+    state.time = static_cast<double>(++clock_) / options.fps;
+  }
   retired_stages_.clear();
 
   input.deliver();

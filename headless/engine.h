@@ -30,6 +30,8 @@ struct Options {
   bool story = true;
   bool upgraded = false;      // everything is bought and unlocked
   StringArray upgrades = {};  // or only these upgradables and item sets
+  // For tests: the game's clock stands still while a cutscene plays, as another engine's may.
+  bool clock_stops_in_cutscenes = false;
 };
 
 // The game reaches it through the free functions of engine/, so only one can exist at a time. The
@@ -98,7 +100,7 @@ class Engine {
   };
   std::vector<Deferred> at_update_end_;
   std::int64_t updates_ = 0;
-  std::int64_t clock_ = 0;  // updates since the game time was 0
+  std::int64_t clock_ = 0;  // updates that moved the game time since it was 0
 };
 
 inline Engine& engine() { return *Engine::current_; }

@@ -117,9 +117,10 @@ TEST(Photo, IsTakenByOneClickBehindAnOpenGate) {
 
 // Clicks that came on every update before the button showed take the photo only once it has been
 // seen.
-TEST(Photo, TakesNoClickMadeBeforeItsButtonShows) {
-  Play play("barbecue_7", WITH_STORY);
+void expectThePhotoToWaitForItsButton(const headless::Options& options) {
+  Play play("barbecue_7", options);
   ASSERT_TRUE(playToLine(play, "END_9_customer2"));
+  const double time = gameState().time;
   bool button_seen = false;
   for (int i = 0; i < 600 && !table::has(play.sounds(), "camera_shutter"); ++i) {
     clickNowhere(play);
@@ -127,7 +128,12 @@ TEST(Photo, TakesNoClickMadeBeforeItsButtonShows) {
   }
   EXPECT_TRUE(button_seen);
   EXPECT_THAT(play.sounds(), Contains("camera_shutter"));
+  if (options.clock_stops_in_cutscenes) {
+    EXPECT_EQ(gameState().time, time);
+  }
 }
+
+TEST(Photo, TakesNoClickMadeBeforeItsButtonShows) { expectThePhotoToWaitForItsButton(WITH_STORY); }
 
 TEST(Dive, SplashesBesideWhereTonyTakesOff) {
   Play play("barbecue_5", WITH_STORY);
@@ -136,8 +142,8 @@ TEST(Dive, SplashesBesideWhereTonyTakesOff) {
   EXPECT_EQ(TONY->map_position, (Position2{665, 645}));
 }
 
-TEST(Stills, EachNeedsAFreshClickAfterItsFade) {
-  Play play("barbecue_10", WITH_STORY);
+void expectEachStillToNeedAFreshClick(const headless::Options& options) {
+  Play play("barbecue_10", options);
   ASSERT_TRUE(playToLine(play, "START_2_steve"));
   clickNowhere(play);
   for (const Position2 kalira : {Position2{890, 645}, {1015, 550}, {630, 660}}) {
@@ -148,9 +154,21 @@ TEST(Stills, EachNeedsAFreshClickAfterItsFade) {
     ASSERT_TRUE(isClickAwaited());
     EXPECT_EQ(overlay()->alpha, 0);
     EXPECT_EQ(KALIRA->map_position, kalira);
+    if (options.clock_stops_in_cutscenes) {
+      EXPECT_EQ(gameState().time, 0);
+    }
     clickNowhere(play);
   }
   EXPECT_EQ(play.phase(), Phase::Play);
+}
+
+TEST(Stills, EachNeedsAFreshClickAfterItsFade) { expectEachStillToNeedAFreshClick(WITH_STORY); }
+
+// Another engine may hold the game's clock still while a cutscene plays.
+TEST(ClickWaits, NeedNoClock) {
+  const headless::Options still_clock{.clock_stops_in_cutscenes = true};
+  expectThePhotoToWaitForItsButton(still_clock);
+  expectEachStillToNeedAFreshClick(still_clock);
 }
 
 TEST(Stills, TakeAnyClickFromTheConsole) {

@@ -8,8 +8,6 @@ namespace {
 using pavra::Color;
 
 constexpr Name MESSAGE_IMAGE_VARIABLE_NAME = "message_image_name";
-// A Float of the temp state: when the click wait began.
-constexpr Name CLICK_WAIT_START_VARIABLE_NAME = "click_wait_start_time";
 
 // It lies above the map and below the menus.
 Handle<pavraui::GuiObject> overlay() { return vistal::sceneManager().scene.getObject("overlay"); }
@@ -53,16 +51,14 @@ StepList cameraFlash() {
   };
 }
 
-// A click counts only from the update after the wait began: one made before, while a fade or the
-// staging before the wait still showed, does not.
+// The wait begins with its first run, so what the input reports then was clicked before it, while a
+// fade or the staging before the wait still showed, and does not count. Its clicks come from the
+// second run on. It reads no clock: a cutscene's clock may stand still.
 StepList untilClick() {
-  return {
-      [] { tempState().variable<Float>(CLICK_WAIT_START_VARIABLE_NAME) = gameState().time; },
-      holdWhile([] {
-        const bool clicked = vistal::input().isMouseTriggered();
-        return !clicked ||
-               gameState().time <= tempState().valueOf<Float>(CLICK_WAIT_START_VARIABLE_NAME);
-      }),
+  return [begun = false]() mutable {
+    const bool clicked = begun && vistal::input().isMouseTriggered();
+    begun = !clicked;  // ready for the list to run again
+    waitWhile(!clicked);
   };
 }
 
