@@ -150,6 +150,17 @@ TEST(SteveStory, StevesPhoneBuzzesTwiceAndTheCabinComesBackForHim) {
   EXPECT_EQ(ELEVATOR_TOP->map_position, ELEVATOR_TOP_POSITION);
 }
 
+TEST(SteveStory, TheCabinIsBackAtTheFloorWhenSteveStepsIn) {
+  for (const double reading_time : {0.0, 10.0}) {
+    Play play("steve_restaurant_2", WITH_STORY);
+    play.reading_time = reading_time;
+    ASSERT_TRUE(playToLine(play, "END_11_steve"));
+    ASSERT_TRUE(play.playUntil([] { return STEVE->offset_z == 100; }));
+    EXPECT_EQ(ELEVATOR_TOP->map_position, ELEVATOR_TOP_POSITION) << reading_time;
+    EXPECT_FALSE(ELEVATOR_TOP->isMoving()) << reading_time;
+  }
+}
+
 TEST(SteveStory, RichardAndTopsyRideUpTogetherAndSheClosesTheDoors) {
   Play play("steve_restaurant_10", WITH_STORY);
   ASSERT_TRUE(playToLine(play, "END_4_steve"));

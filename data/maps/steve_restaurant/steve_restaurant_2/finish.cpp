@@ -119,6 +119,9 @@ StepList oneBite() {
       pauseFor(1.5),
       pose(STEVE, "arms_crossed", "smile"),
       walkAndWait(STEVE, {{600, 650}, {460, 650}, {460, 550}}),
+      // The cabin that took her down is back at the floor before he steps in.
+      holdWhile(
+          [] { return (KALIRA && KALIRA->interpreter.running()) || ELEVATOR_TOP->isMoving(); }),
       rideDown(STEVE),
       pauseFor(2),
       untilStill(STEVE),
