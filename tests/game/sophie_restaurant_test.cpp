@@ -248,7 +248,13 @@ TEST(SophieRestaurant, PeterWaitsForACalmDownThatIsOnItsWay) {
   ASSERT_TRUE(play.until(isCloudUp));
   play.wait(14.5);
   for (const Name errand : {"melon", "macarons_green", "melon"}) play.click(errand);
-  play.send(peter->id);
+  play.click(peter->id);
+  // His glare has run out before she comes, and he keeps it up for her.
+  play.wait(1.5);
+  EXPECT_EQ(taskCounter(), 0);
+  EXPECT_EQ(peter->pose, "arms_mad");
+  EXPECT_EQ(peter->expression, "angry");
+  ASSERT_TRUE(play.until(app::isHeroineFree, 60));
   play.wait(10);
   EXPECT_EQ(taskCounter(), 1);
   EXPECT_TRUE(tasks::isOpen());

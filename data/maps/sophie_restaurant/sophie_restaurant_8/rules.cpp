@@ -128,6 +128,8 @@ void calmPeterDown() {
   const Name reproach = pickFrom(REPROACHES);
   if (!isShown(EXCLAMATION_MARK) || !isPeterAngry()) return peter->releaseActivationLock();
   setVisible(EXCLAMATION_MARK, false);
+  // He glares on, past the end of his glare if need be, until she has had her word.
+  peter->interpreter.registerScript(holdWhile([] { return isPeterAngry(); }));
   sendHeroine({
       setOffUnlessThere(positionOf(PETER_ACTIVATION_NODE_ID)),
       untilStill(SELF),
