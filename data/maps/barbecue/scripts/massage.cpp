@@ -20,29 +20,42 @@ Bool& isUnderWay() { return gameState().variable<Bool>(MASSAGE_ACTIVATED_VARIABL
 
 Bool& hasOil() { return gameState().variable<Bool>(HAS_OIL); }
 
-bool searchTrayForOil() {
+bool searchTrayForOil(const String& oil) {
   for (const auto& item : gameState().items) {
-    const bool is_oil = item->name == station(MASSAGE_OIL_ID)->item_name;
+    const bool is_oil = item->name == oil;
     qbind::log::warn(is_oil ? "Našao ulje!" : "Nije našao ulje!");
     if (is_oil) return true;
   }
   return false;
 }
 
+// What the list needs, as it is at the click.
+struct Massage {
+  Table place;
+  Object bench;
+  Customer guest;
+  String oil;
+  double consume_time = 0;
+  String work_animation;
+  String fail_animation;
+};
+
 // A step of the heroine, at the place. The guest may have lost patience while she was on her way.
-void massage(const Table& place, const Customer& guest) {
-  if (!guest || guest->queue != place) return;
-  hasOil() = searchTrayForOil();
+void massage(const Massage& at_click) {
+  const Customer& guest = at_click.guest;
+  if (!guest || guest->queue != at_click.place) return;
+  hasOil() = searchTrayForOil(at_click.oil);
   qbind::log::warn(hasOil() ? "true" : "false");
   if (!hasOil()) {
-    self()->startFrameAnimation(MAP->fail_frame_animation_name);
+    self()->startFrameAnimation(at_click.fail_animation);
+    if (at_click.bench) at_click.bench->releaseActivationLock();
     isUnderWay() = false;
     return startWaiting(REFUSAL_TIME);
   }
-  self()->turnToward(place->activation_object);
+  self()->turnToward(at_click.bench);
   guest->tryServe();
-  self()->startFrameAnimation(MAP->work_frame_animation_name);
-  startWaiting(guest->consume_time);
+  self()->startFrameAnimation(at_click.work_animation);
+  startWaiting(at_click.consume_time);
 }
 
 void sendToMassage() {
@@ -54,12 +67,21 @@ void sendToMassage() {
   if (isUnderWay() || !guest) return bench->releaseActivationLock();
 
   isUnderWay() = true;
+  const Massage at_click{
+      .place = place,
+      .bench = bench,
+      .guest = guest,
+      .oil = station(MASSAGE_OIL_ID)->item_name,
+      .consume_time = guest->consume_time,
+      .work_animation = MAP->work_frame_animation_name,
+      .fail_animation = MAP->fail_frame_animation_name,
+  };
   sendHeroine({
       untilStill(SELF),
       atEase(SELF),
-      walkUpTo(bench),
+      walkToAndWait(SELF, place->activation_object->activation_map_position),
       release(bench),
-      [place, guest] { massage(place, guest); },
+      [at_click] { massage(at_click); },
       stopAnimation(SELF),
       [] { isUnderWay() = hasOil() = false; },
   });
