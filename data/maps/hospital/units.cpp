@@ -5,8 +5,10 @@
 namespace kalira {
 namespace {
 
+// It binds these globals, in this order, and no others.
 void prepare() {
-  bindMapGlobals();
+  MAP = gameState().map;
+  PLAYER = MAP->player;
   bindCast({
       {KALIRA, "kalira"},
       {STEVE, "steve"},
@@ -15,6 +17,7 @@ void prepare() {
       {MOREY, "morey"},
       {ALLISON, "allison"},
   });
+  LAYER_OBJECTS = MAP->getMapLayer("objects");
 }
 
 }  // namespace
