@@ -1,5 +1,6 @@
 #include "data/lib/generic_lib/cleaners.h"
 #include "data/lib/rules/guests.h"
+#include "data/lib/staging/words.h"
 #include "tests/support/levels.h"
 
 namespace kalira {
@@ -344,6 +345,23 @@ TEST(Barbecue, TheDeliveryComesAgainAndALastMinutePickUpCounts) {
   play.send("delivery_guy");
   EXPECT_TRUE(tasks::isCompleted() && isShown("package"));
   EXPECT_THAT(play.sounds(), Not(Contains("task_failed")));
+}
+
+// He comes again while she carries the box away: a click on him then would pay for it twice.
+TEST(Barbecue, TheDeliveryIsTakenOnce) {
+  Play play("barbecue_9");
+  ASSERT_TRUE(play.until(shows("exclamation_mark")));
+  PLAYER->interpreter.registerScript(pauseFor(10));
+  play.click("delivery_guy");
+  ASSERT_TRUE(play.until([&] { return play.engine.input.takesClick("delivery_guy"); }, 60));
+  PLAYER->force_move_speed = 0.1;
+  ASSERT_TRUE(play.until(shows("exclamation_mark"), 60));
+  play.click("delivery_guy");
+  ASSERT_TRUE(play.until(isTaskOver, 120));
+  PLAYER->force_move_speed = 0;
+  ASSERT_TRUE(play.until(app::isHeroineFree, 60));
+  EXPECT_TRUE(tasks::isCompleted());
+  EXPECT_EQ(play.bonuses("task"), 1);
 }
 
 TEST(Barbecue, TheDjPlaysAgainHoweverHisTaskEnds) {

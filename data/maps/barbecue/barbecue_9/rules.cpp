@@ -12,7 +12,8 @@ constexpr Name EXCLAMATION_MARK = EXCLAMATION_MARK_ID;  // the init's name for i
 constexpr Name PACKAGE = "package";
 constexpr Name DELIVERY_STATE_VARIABLE_ID = "delivery_state";
 constexpr TaskTimer TIMER{"counter_start_time"};
-// The guy's Bool: the heroine has been sent for the box. From then on the task cannot fail.
+// The guy's Bool: the heroine has been sent for the box. From then on the task cannot fail, and a
+// click on him when he comes again, while she carries it off, takes no second box.
 constexpr Name PICK_UP_ORDERED = "pick_up_ordered";
 
 constexpr Name WALK_WITH_BOX = "DeliveryGuyWalkBox";
