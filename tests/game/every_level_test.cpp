@@ -168,5 +168,44 @@ TEST_P(EveryLevel, SurvivesARandomPlayer) {
   }
 }
 
+// In play as in the scenes: whoever sits or lies has no shadow, and gets it back on standing up.
+TEST(InPlay, WhoSitsOrLiesCastsNoShadow) {
+  const auto atStart = [] { return gameState().time > 0.5; };
+  const auto chasing = [] { return object("perma_kid1")->map_position == Position2{870, 655}; };
+  const struct {
+    Name level;
+    Condition reached;
+    Name who;
+    bool shadow;
+    headless::Options options = NO_STORY;
+  } cases[] = {
+      {"carlos_restaurant_9", atStart, "perma_richard", false},
+      {"carlos_restaurant_10", atStart, "perma_phillipe", false},
+      {"sophie_restaurant_8", atStart, "perma_james", false},
+      {"luigi_restaurant_3", atStart, "permanent_tony_id", false},
+      {"luigi_restaurant_2", atStart, "luigi_permanent_id", true},  // he stands at his worktop
+      {"farmer_market_7", atStart, "dad_permanent_id", false},
+      {"barbecue_1", atStart, "topsy_perma", false},
+      {"barbecue_x1", atStart, "phillipe_perma_customer", false},
+      {"steve_restaurant_3", atStart, "morey_entertainer", false},
+      {"barbecue_2", atStart, "steve_swimwear_task", false},
+      {"barbecue_6", atStart, "steve_interactable", false},
+      {"luigi_restaurant_x1", atStart, "perma_kid2", false},
+      {"luigi_restaurant_x1", chasing, "perma_kid1", true},
+      {"luigi_restaurant_x1", chasing, "perma_kid2", false},  // he gets up a second later
+      {"carlos_restaurant_1", [] { return TEEN2 && TEEN2->pose == "seated_R"; }, "teen2", false,
+       WITH_STORY},
+      {"carlos_restaurant_1",
+       [] { return TEEN2 && TEEN2->pose == "normal" && TEEN2->map_position.y > 500; }, "teen2",
+       true, WITH_STORY},
+  };
+  for (const auto& [level, reached, who, shadow, options] : cases) {
+    SCOPED_TRACE(concat(level, " ", who));
+    Play play(level, options);
+    ASSERT_TRUE(play.playUntil(reached));
+    EXPECT_EQ(object(who)->use_shadow, shadow);
+  }
+}
+
 }  // namespace
 }  // namespace kalira

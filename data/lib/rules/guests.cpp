@@ -16,7 +16,7 @@ void stripPay(const Customer& guest) {
   guest->mood_scores.clear();
 }
 
-void seatPermanentGuests(Name queue, std::initializer_list<PermanentGuest> party) {
+void admitPermanentGuests(Name queue, std::initializer_list<PermanentGuest> party) {
   StringArray ids;
   StringArray data_objects;
   for (const PermanentGuest& guest : party) {
@@ -29,6 +29,11 @@ void seatPermanentGuests(Name queue, std::initializer_list<PermanentGuest> party
   for (const PermanentGuest& guest : party) {
     if (guest.seat) object(guest.id)->map_position = *guest.seat;
   }
+}
+
+void seatPermanentGuests(Name queue, std::initializer_list<PermanentGuest> party) {
+  admitPermanentGuests(queue, party);
+  for (const PermanentGuest& guest : party) object(guest.id)->use_shadow = false;
 }
 
 StringArray finalItemsOf(Name category) {

@@ -18,7 +18,10 @@ struct PermanentGuest {
   std::optional<Position2> seat;  // absent: the table's own
 };
 
-// One party, led by the first, at the table or in the line of that name.
+// One party, led by the first, at the table or in the line of that name. They stand, and keep their
+// shadows.
+void admitPermanentGuests(Name queue, std::initializer_list<PermanentGuest> party);
+// The same for a party that sits all day: it has no shadows.
 void seatPermanentGuests(Name queue, std::initializer_list<PermanentGuest> party);
 
 // The names of the level's final items of that category.

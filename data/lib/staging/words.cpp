@@ -123,9 +123,9 @@ StepList place(const Who& who, Spot spot) {
 
 StepList nudge(const Who& who, int dx, int dy) { return place(who, {OWN_X + dx, OWN_Y + dy}); }
 
-StepList sit(const Who& who, Spot seat) { return {place(who, seat), shadowOff(who)}; }
+StepList sit(const Who& who, Spot seat) { return together({place(who, seat), shadowOff(who)}); }
 
-StepList stand(const Who& who, Spot spot) { return {place(who, spot), shadowOn(who)}; }
+StepList stand(const Who& who, Spot spot) { return together({place(who, spot), shadowOn(who)}); }
 
 StepList shadowOn(const Who& who) {
   return [who] { who->use_shadow = true; };

@@ -110,7 +110,7 @@ void prepare() {
   tasks::setupGui();
   tasks::setupIndicatorGui(ORDERS);
   hireMorey();
-  seatPermanentGuests(DJ_QUEUE, {{DJ_CUSTOMER, "BBQ_DJ"}});
+  admitPermanentGuests(DJ_QUEUE, {{DJ_CUSTOMER, "BBQ_DJ"}});
   hireDj();
   setVisible(DJ_CUSTOMER, false);
   hooks()._onSceneUpdateLogic = [] {

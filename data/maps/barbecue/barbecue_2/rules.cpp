@@ -103,6 +103,7 @@ void init() {
                         .activation_script = "barbecue_2/steve_interactable_activate",
                         .offset_z = 25});
   setPose(steve, "laying_reflector_holding", "smile");
+  steve->use_shadow = false;  // he lies on the lounger all day
   const Object phone =
       createTaskObject({.id = SMARTPHONE_ID,
                         .data_object = "BQ_SmartphoneInteractable",

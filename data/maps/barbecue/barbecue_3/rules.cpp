@@ -71,7 +71,7 @@ void prepare() {
 void init() {
   if (!gameState().isLevelStarted()) return;
 
-  seatPermanentGuests(STEVE_QUEUE_ID, {{STEVE_PERMANENT_ID, "Steve"}});
+  admitPermanentGuests(STEVE_QUEUE_ID, {{STEVE_PERMANENT_ID, "Steve"}});
   MAP->queueDestroyMapObject(object("grill_right"));
 }
 

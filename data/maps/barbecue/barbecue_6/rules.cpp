@@ -60,6 +60,7 @@ void init() {
                                          .stand = STEVE_TASK_ACTIVATION_NODE_ID,
                                          .activation_script = "barbecue_6/interactable_activate"});
   setPose(steve, "laying_cocktail", "eyes_closed_smug");
+  steve->use_shadow = false;  // he lies on the lounger all day
   steve->display_progress = false;
   createCloud(steve, {.id = EXCLAMATION_MARK, .height = 260, .offset_z = 200, .hidden = true});
   MAP->findCustomerMultiQueue(STEVE_QUEUE)->locked = true;

@@ -211,7 +211,7 @@ StepList checkoutLesson() {
                 pauseFor(3),
                 untilStill(SELF),
                 pose(SELF, "seated_R", "happy"),
-                place(SELF, {378, 454}),
+                sit(SELF, {378, 454}),
             }),
       openDoorsForTwo(),
 
@@ -274,7 +274,7 @@ StepList tableLesson() {
       pauseFor(1),
       untilStill(PLAYER),
       pauseFor(1),
-      place(TEEN2, {450, 475}),
+      stand(TEEN2, {450, 475}),
       atEase(TEEN2),
       walk(TEEN2, {{450, 555}, {1115, 555}, {1115, 270}, {-50, 270}}),
       openDoorsForOne(),

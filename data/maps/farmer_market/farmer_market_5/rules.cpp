@@ -72,7 +72,7 @@ void prepare() {
 void init() {
   if (!gameState().isLevelStarted()) return;
 
-  seatPermanentGuests(QUIERNO_QUEUE_ID, {{QUIERNO_PERMANENT_ID, "QuiernoWorking"}});
+  admitPermanentGuests(QUIERNO_QUEUE_ID, {{QUIERNO_PERMANENT_ID, "QuiernoWorking"}});
   qbind::log::warn(gameState().level_name);
   for (const Supply& supply : SUPPLIES) setVisible(supply.station, true);
 }

@@ -76,7 +76,7 @@ void prepare() {
 void init() {
   if (!gameState().isLevelStarted()) return;
 
-  seatPermanentGuests(CHICKEN_QUEUE_DATA_NAME, {{TASK_CHICKEN_ID, "Chicken"}});
+  admitPermanentGuests(CHICKEN_QUEUE_DATA_NAME, {{TASK_CHICKEN_ID, "Chicken"}});
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ void init() {
     prop->visible = false;
     prop->offset_z = offset_z++;
   }
-  seatPermanentGuests(LUIGI_QUEUE_ID, {{LUIGI_PERMANENT_ID, "LuigiWorking"}});
+  admitPermanentGuests(LUIGI_QUEUE_ID, {{LUIGI_PERMANENT_ID, "LuigiWorking"}});
 }
 
 }  // namespace

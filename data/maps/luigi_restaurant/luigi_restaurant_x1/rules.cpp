@@ -73,13 +73,14 @@ void startChase() {
   haveHitHer() = false;
   const Object first = object(KID_1.id);
   first->map_position = LAP_START;
+  first->use_shadow = true;
   first->pose = "normal";
   first->interpreter.reset();
   first->interpreter.loadScript("luigi_restaurant_x1/kids_chasing", true);
 
   const Object second = object(KID_2.id);
   second->interpreter.reset();
-  second->interpreter.registerScript({pauseFor(1), place(SELF, LAP_START), pose(SELF, "normal")});
+  second->interpreter.registerScript({pauseFor(1), stand(SELF, LAP_START), pose(SELF, "normal")});
   second->interpreter.loadScript("luigi_restaurant_x1/kids_chasing", true);
   areChasing() = true;
 }
@@ -149,7 +150,9 @@ void init() {
   seatPermanentGuests("table_middle", {{PERMANENT_WOMAN_3_ID, "Woman3Seated"}});
   for (const Kid& kid : {KID_1, KID_2}) {
     const Position2 seat = MAP->findCustomerMultiQueue("table_middle")->positions.at(kid.seat);
-    createCharacter(kid.data_object, kid.id, seat.x, seat.y)->pose = kid.seated_pose;
+    const Object seated = createCharacter(kid.data_object, kid.id, seat.x, seat.y);
+    seated->pose = kid.seated_pose;
+    seated->use_shadow = false;
     seatOf(kid) = seat;
   }
 }
@@ -188,9 +191,10 @@ StepList returnToSeat(const Kid& kid, const Kid& other) {
       untilStill(SELF),
       walkToAndWait(SELF, LAP_START),
 
-      pose(SELF, kid.seated_pose),
       [kid, other] {
+        self()->pose = kid.seated_pose;
         self()->map_position = seatOf(kid);
+        self()->use_shadow = false;
         if (object(other.id)->map_position != seatOf(other)) return;
         TASK_START_TIME_VARIABLE_ID.restart();
         areChasing() = false;

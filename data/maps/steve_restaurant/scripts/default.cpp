@@ -135,7 +135,9 @@ void hirePianist() {
        .work_particle_animation_name = MOREY_ENTERTAINER_WORK_PARTICLE_ANIMATION_NAME,
        .fail_particle_animation_name = MOREY_ENTERTAINER_FAIL_PARTICLE_ANIMATION_NAME,
        .movement_allowed = false});
-  setPose(object(MOREY_ENTERTAINER_ID), MOREY_PIANO_POSE, "neutral");
+  const Object pianist = object(MOREY_ENTERTAINER_ID);
+  setPose(pianist, MOREY_PIANO_POSE, "neutral");
+  pianist->use_shadow = false;  // he sits at the piano all day
 }
 
 void updateHelpers() {

@@ -50,7 +50,7 @@ void prepare() {
 
 void init() {
   if (gameState().isLevelStarted())
-    seatPermanentGuests("steve_queue", {{STEVE_PERMANENT_ID, "Steve"}});
+    admitPermanentGuests("steve_queue", {{STEVE_PERMANENT_ID, "Steve"}});
 }
 
 }  // namespace
