@@ -28,7 +28,7 @@ StepList stepsOf(const Cleaning& job) {
         if (self()->map_position == target) return;
         setPose(self(), "normal", "neutral");
         self()->force_move_frame_animation_name = gait;
-        self()->moveToPosition(target);
+        self()->moveTo(target.x, target.y);
       },
       untilStill(SELF),
       [job] {

@@ -44,7 +44,11 @@ void DeliveryVisit::leaveUnserved() const {
   const Object man = object(courier);
   setVisible(cloud, false);
   pickUpParcel(man, walk_animation);
-  man->moveTo(outside.x, man->map_position.y);
+  if (way_out.empty()) {
+    man->moveTo(outside.x, man->map_position.y);
+  } else {
+    man->movePath(way_out);
+  }
 }
 
 }  // namespace kalira

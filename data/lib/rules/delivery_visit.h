@@ -23,6 +23,7 @@ struct DeliveryVisit {
   Name holding_pose;
   Position2 outside;
   Path way_in;
+  Path way_out = {};  // none: straight back to the outside x
   double task_interval = 0;
   std::optional<double> task_waiting_time;  // absent: he waits until he is served
 };

@@ -14,7 +14,7 @@ StepList walkUpToUnlessThere(const Object& target) {
 
 StepList setOffUnlessThere(Position2 spot) {
   return [spot] {
-    if (self()->map_position != spot) self()->moveToPosition(spot);
+    if (self()->map_position != spot) self()->moveTo(spot.x, spot.y);
   };
 }
 
@@ -24,8 +24,7 @@ bool isThereNow(const Object& target) {
 
 StepList walkUpToUnlessThereNow(const Object& target) {
   if (isThereNow(target)) return {};
-  return {[spot = target->activation_map_position] { self()->moveToPosition(spot); },
-          untilStill(SELF)};
+  return walkToAndWait(SELF, target->activation_map_position);
 }
 
 StepList release(const Object& target) {

@@ -11,7 +11,7 @@ StepList setOffForTable(Name table) {
   return [node = visitorNodeOf(table)] {
     const auto spot = MAP->findNodePosition(node);
     if (!spot) return qbind::log::error(concat("Node '", node, "' is missing!"));
-    self()->moveToPosition(*spot);
+    self()->moveTo(spot->x, spot->y);
   };
 }
 

@@ -93,6 +93,14 @@ StepList walkToAndWait(const Who& who, Spot target) {
   return {walkTo(who, target), untilStill(who)};
 }
 
+StepList walkToPosition(const Who& who, Spot target) {
+  return [who, target] { who->moveToPosition(target.positionFor(who.get())); };
+}
+
+StepList walkToPositionAndWait(const Who& who, Spot target) {
+  return {walkToPosition(who, target), untilStill(who)};
+}
+
 StepList walkStraight(const Who& who, Direction toward, double pixels) {
   return [who, toward, pixels] { who->move(toward, pixels); };
 }

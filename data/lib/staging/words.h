@@ -41,6 +41,9 @@ StepList walkAndWait(const Who& who, const Route& route);
 // By the way that the engine finds.
 StepList walkTo(const Who& who, Spot target, std::optional<Direction> facing = {});
 StepList walkToAndWait(const Who& who, Spot target);
+// The engine's other walk to one spot, for the scenes that name it.
+StepList walkToPosition(const Who& who, Spot target);
+StepList walkToPositionAndWait(const Who& who, Spot target);
 StepList walkStraight(const Who& who, Direction toward, double pixels);
 // The walk animation, and the speed factor, of his walks from now on; "" and 0 give back his own.
 StepList gait(const Who& who, Name frame_animation);

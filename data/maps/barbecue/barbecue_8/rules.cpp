@@ -96,7 +96,8 @@ StepList tour() {
       [] {
         if (!LEFT.canVisit()) return;
         setPose(self(), "normal", "neutral");
-        self()->moveToPosition(MAP->findNodePosition(visitorNodeOf(LEFT.queue)).value_or(HOME));
+        const Position2 spot = MAP->findNodePosition(visitorNodeOf(LEFT.queue)).value_or(HOME);
+        self()->moveTo(spot.x, spot.y);
       },
       untilStill(SELF),
       chatAt(LEFT),

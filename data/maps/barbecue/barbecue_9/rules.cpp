@@ -26,6 +26,8 @@ DeliveryVisit deliveries() {
           .holding_pose = "holding_box",
           .outside = POST,
           .way_in = {{1000, 265}, {1000, 385}, {1400, 385}},
+          // by the gate, for there is no straight way out of the garden
+          .way_out = {{1000, 385}, {1000, 265}, POST},
           .task_interval = 35,
           .task_waiting_time = 5};
 }
@@ -37,13 +39,8 @@ void walkBackToPost(const Object& guy) {
 void awaitDelivery(const DeliveryVisit& visit) {
   const Object guy = object(DELIVERY_GUY);
   Int& state = gameState().variable<Int>(DELIVERY_STATE_VARIABLE_ID);
-  const bool was_waiting = state == DeliveryVisit::WAITING;
   visit.update(state, gameState().variable<Float>(TIMER.variable));
-  if (state == DeliveryVisit::WAITING) {
-    object(EXCLAMATION_MARK_ID)->offset_z = 9001;
-  } else if (was_waiting) {
-    walkBackToPost(guy);  // by the gate, for there is no straight way out of the garden
-  }
+  if (state == DeliveryVisit::WAITING) object(EXCLAMATION_MARK_ID)->offset_z = 9001;
   if (isPastTimeLimit() && !guy->valueOf<Bool>(PICK_UP_ORDERED)) tasks::fail();
 }
 
@@ -87,7 +84,7 @@ void takeDelivery() {
   is_ordered = true;
   sendHeroine({
       hide(EXCLAMATION_MARK_ID),
-      walkUpToUnlessThereNow(guy),
+      isThereNow(guy) ? StepList{} : walkToPositionAndWait(SELF, guy->activation_map_position),
       release(guy),
       turn(SELF, Direction::Up),
       atEase(SELF),

@@ -49,7 +49,8 @@ void watchKid() {
   const Object kid = object(POOL_KID_ID);
   if (!hasRunOff() && isStandingOn(kid, POOL_KID_STARTING_NODE_ID) &&
       TIMER.hasRun(DEPARTURE_INTERVAL) && !hasReachedTimeLimit()) {
-    kid->moveToPosition(positionOf(POOL_KID_ENDING_NODE_ID));
+    const Position2 end = positionOf(POOL_KID_ENDING_NODE_ID);
+    kid->moveTo(end.x, end.y);
     hasRunOff() = true;
   }
   if (hasRunOff() && !isAtPool()) {

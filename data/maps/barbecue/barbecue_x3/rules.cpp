@@ -121,7 +121,10 @@ void seeOff() {
   const Table table = tableOf(top);
   const Customer leader = leaderAt(table);
   sendHeroine({
-      walkUpToUnlessThere(top),
+      [spot = top->activation_map_position] {
+        if (self()->map_position != spot) self()->moveToPosition(spot);
+      },
+      untilStill(SELF),
       release(top),
       pose(SELF, "dramatic", "smug"),
       pauseFor(0.5),

@@ -66,7 +66,7 @@ StepList tellJoke() {
         qbind::log::warn(node);
         const auto spot = MAP->findNodePosition(node);
         if (!spot) return qbind::log::error(concat("Node '", node, "' is missing!"));
-        self()->moveToPosition(*spot);
+        self()->moveTo(spot->x, spot->y);
       },
       untilStill(SELF),
 

@@ -153,7 +153,7 @@ void acceptDelivery() {
       [spot = guy->activation_map_position] {
         if (self()->map_position == spot) return;
         setPose(self(), "normal", "neutral");
-        self()->moveToPosition(spot);
+        self()->moveTo(spot.x, spot.y);
       },
       untilStill(SELF),
       pose(SELF, "placing_U"),

@@ -80,11 +80,11 @@ StepList elevatorUp() {
 
 StepList elevatorDown() {
   return {
-      walkToAndWait(SELF, ELEVATOR_FRONT_POSITION),
+      walkToPositionAndWait(SELF, ELEVATOR_FRONT_POSITION),
       elevatorOpen,
       pauseFor(DOOR_TIME),
 
-      walkToAndWait(SELF, ELEVATOR_TOP_POSITION),
+      walkToPositionAndWait(SELF, ELEVATOR_TOP_POSITION),
       pauseFor(DOOR_TIME),
       moveToLayer(SELF, "under_floor"),
       elevatorClose,

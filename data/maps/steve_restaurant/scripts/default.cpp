@@ -49,7 +49,11 @@ constexpr Opening OPENINGS[] = {
 constexpr int SECOND_CAVIAR_DAY = 8;
 
 StepList walkToViewpoint() {
-  return {[] { self()->moveToPosition(positionOf("viewpoint")); }, untilStill(SELF)};
+  return {[] {
+            const Position2 viewpoint = positionOf("viewpoint");
+            self()->moveTo(viewpoint.x, viewpoint.y);
+          },
+          untilStill(SELF)};
 }
 
 constexpr ActivitySeats BINOCULARS{.queue = "binoculars_queue", .route = walkToViewpoint};

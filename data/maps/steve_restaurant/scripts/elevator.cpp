@@ -153,7 +153,8 @@ void stepOut() {
   rider->map_layer = LAYER_OBJECTS;
   rider->force_move_speed = CUSTOMER_WALK_SPEED;
   rider->move_animation_enabled = true;
-  rider->moveToPosition(ELEVATOR_FRONT_POSITION.get());
+  const Position2 front = ELEVATOR_FRONT_POSITION.get();
+  rider->moveTo(front.x, front.y);
 }
 
 void releaseCabin() {
