@@ -238,5 +238,19 @@ TEST(Episode1Scenes, SeatedFiguresCastNoShadow) {
   }
 }
 
+// Who listens keeps the pose the scene gave last.
+TEST(Episode1Scenes, ListenersKeepTheirPoseWhereTheSceneGivesNone) {
+  {
+    Play play("carlos_restaurant_8", WITH_STORY);
+    ASSERT_TRUE(play.playUntil([] { return LAWYER3 && LAWYER3->pose == "whisper_L"; }));
+    EXPECT_EQ(LAWYER2->pose, "whisper_R");
+  }
+  {
+    Play play("carlos_restaurant_9", WITH_STORY);
+    ASSERT_TRUE(playUntilLine(play, Phase::Start, 16));
+    EXPECT_EQ(RICHARD->pose, "seated_gesturing_L");
+  }
+}
+
 }  // namespace
 }  // namespace kalira

@@ -232,5 +232,28 @@ TEST(LuigiStory, TheGuestWhoJumpsUpCastsAShadowUntilHeSits) {
   EXPECT_FALSE(MAN2->use_shadow);
 }
 
+TEST(LuigiStory, SpeakersKeepTheirPoseWhereTheSceneGivesNone) {
+  expectSpokenPoses({{"luigi_restaurant_4", Phase::Start, "0_kalira", "arms_hip", "worried"}});
+}
+
+// Whoever sits down loses the shadow as he sits, not a beat later.
+TEST(LuigiStory, TheyCastNoShadowFromTheMomentTheySit) {
+  const struct {
+    Name level;
+    Role& who;
+    Name seated_pose;
+  } cases[] = {
+      {"luigi_restaurant_3", TONY, "sitting_L"},
+      {"luigi_restaurant_4", LUIGI, "seated_thoughtful_R"},
+      {"luigi_restaurant_5", JENNIFER, "seated_defeated_R"},
+  };
+  for (const auto& [level, who, seated_pose] : cases) {
+    SCOPED_TRACE(level);
+    Play play(level, WITH_STORY);
+    ASSERT_TRUE(play.playUntil([&] { return who && who->pose == seated_pose; }));
+    EXPECT_FALSE(who->use_shadow);
+  }
+}
+
 }  // namespace
 }  // namespace kalira

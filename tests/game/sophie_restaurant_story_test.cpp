@@ -159,5 +159,12 @@ TEST(SophieStory, AQuickReaderStillHearsEachBumperOut) {
   }
 }
 
+TEST(SophieStory, SpeakersKeepTheirPoseWhereTheSceneGivesNone) {
+  expectSpokenPoses({
+      {"sophie_restaurant_4", Phase::Start, "6_james", "seated_pointing_R", "concerned"},
+      {"sophie_restaurant_4", Phase::Start, "7_kalira", "seated_opening_arms_L", "surprised"},
+  });
+}
+
 }  // namespace
 }  // namespace kalira

@@ -173,5 +173,36 @@ TEST(SteveStory, RichardAndTopsyRideUpTogetherAndSheClosesTheDoors) {
   EXPECT_EQ(std::ranges::count(play.logs(), ELEVATOR_GO_DOWN_WARNING), 2);
 }
 
+TEST(SteveStory, SpeakersKeepTheirPoseWhereTheSceneGivesNone) {
+  expectSpokenPoses({
+      {"steve_restaurant_2", Phase::Finish, "1_kalira", "conserved", "sad"},
+      {"steve_restaurant_2", Phase::Finish, "3_kalira", "conserved", "sad"},
+      {"steve_restaurant_2", Phase::Finish, "4_kalira", "conserved", "sad"},
+  });
+}
+
+// Who gets up has a shadow from that moment: Kalira from Richard's bedside, Morey from the piano.
+TEST(SteveStory, TheyCastAShadowFromTheMomentTheyRise) {
+  const struct {
+    Name level;
+    Role& who;
+    Condition risen;
+  } cases[] = {
+      {"steve_restaurant_1", KALIRA,
+       [] {
+         return KALIRA && KALIRA->map_position.x == 670 && KALIRA->map_position.y < 605 &&
+                KALIRA->map_position.y > 580;
+       }},
+      {"steve_restaurant_4", MOREY, [] { return MOREY && MOREY->pose == "shocked"; }},
+  };
+  for (const auto& [level, who, risen] : cases) {
+    SCOPED_TRACE(level);
+    Play play(level, WITH_STORY);
+    ASSERT_TRUE(play.playUntil(risen));
+    EXPECT_TRUE(who->use_shadow);
+    EXPECT_GT(play.linesOf(Phase::Start).size(), 3U);
+  }
+}
+
 }  // namespace
 }  // namespace kalira

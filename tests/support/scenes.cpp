@@ -68,4 +68,21 @@ void expectArrivals(const std::vector<Arrival>& arrivals) {
   }
 }
 
+void expectSpokenPoses(const std::vector<SpokenPose>& lines) {
+  for (const auto& [level, phase, line, pose, expression] : lines) {
+    SCOPED_TRACE(concat(level, " ", line));
+    Play play(level, WITH_STORY);
+    play.playOut();
+    bool found = false;
+    for (const event::Line& said : play.linesOf(phase)) {
+      if (!said.key.ends_with(concat("_", line))) continue;
+      found = true;
+      ASSERT_TRUE(said.speaker);
+      EXPECT_EQ(said.speaker->pose, pose);
+      EXPECT_EQ(said.speaker->expression, expression);
+    }
+    EXPECT_TRUE(found);
+  }
+}
+
 }  // namespace kalira

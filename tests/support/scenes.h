@@ -35,4 +35,15 @@ struct Arrival {
 // row share their plays.
 void expectArrivals(const std::vector<Arrival>& arrivals);
 
+// The pose and the expression in which the speaker says the line whose key ends in `line`.
+struct SpokenPose {
+  Name level;
+  Phase phase;
+  Name line;
+  Name pose;
+  Name expression;
+};
+
+void expectSpokenPoses(const std::vector<SpokenPose>& lines);
+
 }  // namespace kalira

@@ -82,15 +82,15 @@ StepList parentsArrive() {
   };
 }
 
+// The whisperer leans in front of the listener.
 StepList whisper(const Who& whisperer, Name pose_name, const Who& listener) {
-  return {pose(whisperer, pose_name), depth(whisperer, 20), pose(listener, "normal", "surprised"),
-          depth(listener, 0)};
+  return together({pose(whisperer, pose_name), depth(whisperer, 20), depth(listener, 0)});
 }
 
 StepList gossip() {
   return {
       walkToAndWait(LAWYER2, {886, 905}),
-      whisper(LAWYER2, "whisper_R", LAWYER3),
+      together({whisper(LAWYER2, "whisper_R", LAWYER3), pose(LAWYER3, "normal", "surprised")}),
       pauseFor(1.7),
       whisper(LAWYER3, "whisper_L", LAWYER2),
       pauseFor(1.3),

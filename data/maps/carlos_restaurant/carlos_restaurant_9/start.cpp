@@ -215,7 +215,6 @@ StepList takingTheirOrder() {
       pose(JENNIFER, "seated_thoughtful_R", "evil_smile"),
       line(JENNIFER, "15_jennifer", -15),
       pauseFor(0.25),
-      pose(RICHARD, "seated_looking_L", "neutral"),
       pose(KALIRAD, "shy", "worried"),
       line(KALIRAD, "16_disguisedkalira", -115),
       pauseFor(0.25),

@@ -162,6 +162,7 @@ StepList tonyComesBack() {
       walkAndWait(TONY, {{1470, 650}}),
       walkThenPose(TONY, {{1150, 650}, {1150, 495}, {690, 495}, {690, 610}, {530, 610}, {526, 595}},
                    "sitting_L", "sad"),
+      track(TONY, shadowOff(SELF)),  // as he sits down
       pauseFor(1.5),
       line(JENNIFER, "4_jenny", -20),
       pose(JENNIFER, "arms_hip", "smug"),

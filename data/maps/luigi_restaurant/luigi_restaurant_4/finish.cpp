@@ -54,7 +54,6 @@ StepList kaliraFetchesThePurse() {
       pauseFor(1),
       walkAndWait(JENNIFER, {{1110, 610}}),
       pose(JENNIFER, "arms_crossed", "suspicious"),
-      pose(PETERC, "seated_thoughtful_R", "confused2"),
       untilStill(KALIRA),
       slipOut(KALIRA),
       pauseFor(2),

@@ -33,7 +33,7 @@ StepList opening() {
 // He jumps up shouting, and sinks back.
 StepList kaliraGoesOver() {
   return {
-      atEase(KALIRA),
+      face(KALIRA, "neutral"),
       walkAndWait(KALIRA, {{1560, 850}, {1560, 700}, {1130, 700}, {1130, 625}}),
       face(KALIRA, "worried"),
       line(KALIRA, "0_kalira"),
@@ -47,7 +47,7 @@ StepList kaliraGoesOver() {
       line(LUIGI, "3_luigi"),
       pose(LUIGI, "arms_crossed_R", "sigh"),
       pauseFor(1.5),
-      nudge(LUIGI, 0, -28),
+      sit(LUIGI, {OWN_X, OWN_Y - 28}),
       pose(LUIGI, "seated_thoughtful_R"),
       face(KALIRA, "sad"),
       pauseFor(1.6),

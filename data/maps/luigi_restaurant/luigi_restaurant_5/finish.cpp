@@ -67,6 +67,7 @@ StepList allChangePlaces() {
       face(JENNIFER, "sad"),
       walk(JENNIFER, {{700, 465}, {700, 615}, {800, 600}}),
       walkThenPose(JENNIFER, {{700, OWN_Y}, {700, 625}, {790, 625}}, "seated_defeated_R", "sad"),
+      track(JENNIFER, shadowOff(SELF)),  // as she sits down
 
       untilStill(PETERC),
       nudge(PETERC, 0, 5),

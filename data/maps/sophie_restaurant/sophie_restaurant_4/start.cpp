@@ -32,7 +32,6 @@ StepList coffeeBreak() {
       pauseFor(1),
 
       stopAnimation(PETER),
-      pose(PETER, "positive"),
       walkAndWait(PETER, {{870, 870}, {650, 870}, {650, 575}, {380, 575}, {380, 600}}),
       sit(PETER, {350, 638}),
       depth(PETER, -5),
@@ -113,10 +112,9 @@ StepList sheOpensIt() {
       pose(KALIRA, "seated_opening_arms_L", "surprised"),
       pauseFor(0.25),
 
-      pose(JAMES, "seated_pointing_R", "happy"),
+      pose(JAMES, "seated_pointing_R"),
       line(JAMES, "6_james", SEATED),
       pose(PETER, "seated_arms_crossed_R", "angry"),
-      face(KALIRA, "confused2"),
       line(KALIRA, "7_kalira", SEATED),
       pose(JAMES, "sitting_R"),
       line(JAMES, "8_james", SEATED),

@@ -27,7 +27,7 @@ StepList kaliraAndJames() {
       pace(KALIRA, 1.2),
       walk(KALIRA, {{760, 844}}),
       perform(KALIRA, "KaliraChefWork", 1),
-      atEase(KALIRA),
+      pose(KALIRA, "normal"),
       walk(KALIRA, {{645, OWN_Y}, {645, 530}, {930, 530}}),
       perform(JAMES, "JamesWorkingU", 1.7),
       pace(JAMES, 0.8),

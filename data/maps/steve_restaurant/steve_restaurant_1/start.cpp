@@ -80,11 +80,10 @@ StepList talk() {
 
 StepList goodbyeKiss() {
   return {
-      place(KALIRA, {670, 605}),
+      stand(KALIRA, {670, 605}),
       depth(KALIRA, -30),
       walkAndWait(KALIRA, {{OWN_X, 580}}),
       pose(KALIRA, "insecure", "sad"),
-      shadowOn(KALIRA),
       pauseFor(1.25),
       pose(KALIRA, "normal", "sad"),
       depth(SPECIAL0, 500),

@@ -48,13 +48,10 @@ StepList theCake() {
       // He hardly looks up.
       perform(STEVE, "SteveReadingNoddingR", 2.25),
       pose(STEVE, "seated_holding_papers_R", "thinking"),
-      pose(KALIRA, "insecure", "worried"),
       line(KALIRA, "1_kalira"),
       line(STEVE, "2_steve", SEATED),
-      pose(KALIRA, "normal2", "sad"),
       line(KALIRA, "3_kalira"),
       animate(STEVE, "SteveReadingPapersR"),
-      pose(KALIRA, "shy", "embarrassed"),
       line(KALIRA, "4_kalira"),
       stopAnimation(STEVE),
       pose(STEVE, "seated_holding_papers_R", "thinking"),

@@ -96,7 +96,7 @@ StepList peterLeaves() {
       pose(KALIRA, "shocked", "surprised"),
       pauseFor(0.7),
       pose(MOREY, "shocked", "surprised"),
-      nudge(MOREY, 0, 30),
+      stand(MOREY, {OWN_X, OWN_Y + 30}),
       pose(JENNIFER, "arms_hip", "suspicious"),
       pose(PETERC, "dejected", "worried"),
       line(PETERC, "11_peter"),
