@@ -204,5 +204,16 @@ TEST(SteveStory, TheyCastAShadowFromTheMomentTheyRise) {
   }
 }
 
+// Each dance is seen to its end, however fast the lines are read.
+TEST(SteveStory, TheDancesInTheHospitalPlayToTheirEnd) {
+  Play play("steve_restaurant_10", WITH_STORY);
+  play.reading_time = 0;
+  ASSERT_TRUE(playUntilLine(play, Phase::Start, 0));
+  EXPECT_FALSE(object("special0")->isAnyFrameAnimationRunning());
+  ASSERT_TRUE(playUntilLine(play, Phase::Start, 7));
+  EXPECT_FALSE(object("special1")->isAnyFrameAnimationRunning());
+  EXPECT_TRUE(isShown("special1"));
+}
+
 }  // namespace
 }  // namespace kalira

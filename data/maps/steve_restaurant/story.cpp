@@ -31,16 +31,18 @@ StepList enterTopsyTyping(Spot seat) {
   };
 }
 
-StepList kaliraComesToTheDoors() {
-  return {
+StepList kaliraSetsOffForTheDoors() {
+  return together({
       enter(KALIRA, "KaliraOffice", "kalira", {1800, 390}),
       shadowOn(KALIRA),
       depth(KALIRA, 20),
       pace(KALIRA, 1.5),
       face(KALIRA, "neutral"),
-      walkAndWait(KALIRA, {{1300, 390}, {1300, 400}}),
-  };
+      walk(KALIRA, {{1300, 390}, {1300, 400}}),
+  });
 }
+
+StepList kaliraComesToTheDoors() { return {kaliraSetsOffForTheDoors(), untilStill(KALIRA)}; }
 
 StepList putDown(Name id, Name item, Spot spot, int offset_z) {
   return propAt("steve_restaurant", id, item, spot, offset_z);

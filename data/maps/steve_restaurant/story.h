@@ -24,7 +24,9 @@ StepList smartphoneRings();
 
 StepList enterRichardInBed(Spot spot);
 StepList enterTopsyTyping(Spot seat);
-// She enters at the end of the corridor. It holds until she is there.
+// She enters at the end of the corridor and walks to the doors, in one step.
+StepList kaliraSetsOffForTheDoors();
+// The same, holding until she is there.
 StepList kaliraComesToTheDoors();
 
 // In both.

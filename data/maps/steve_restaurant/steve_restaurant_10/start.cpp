@@ -13,19 +13,26 @@ Role papers, SPEICAL0;
 
 StepList opening() {
   return {
-      hide(PLAYER),
-      props("steve_restaurant", {{"papers", "kalirasfiles", {830, 470}, 200}}),
-      [] { papers = object("papers"); },
-      enter(RICHARD, "Richard", "richard", {1000, 690}),
-      enter(TOPSY, "Topsy", "topsy", {1085, 685}),
-      tableau(SPEICAL0, "richard_topsy_slow_dance.0", "special0", {1000, 690}, RICHARD, TOPSY),
-      animate(SPEICAL0, "RichardTopsySlowDance"),
+      together({
+          hide(PLAYER),
+          props("steve_restaurant", {{"papers", "kalirasfiles", {830, 470}, 200}}),
+          [] { papers = object("papers"); },
+      }),
+      // Richard and Topsy dance while Kalira comes down the corridor; the dance is seen to its end.
+      together({
+          enter(RICHARD, "Richard", "richard", {1000, 690}),
+          enter(TOPSY, "Topsy", "topsy", {1085, 685}),
+          tableau(SPEICAL0, "richard_topsy_slow_dance.0", "special0", {1000, 690}, RICHARD, TOPSY),
+          animate(SPEICAL0, "RichardTopsySlowDance"),
+          kaliraSetsOffForTheDoors(),
+      }),
+      untilAnimationEnds(SPEICAL0),
   };
 }
 
 StepList kaliraWalksIn() {
   return {
-      kaliraComesToTheDoors(),
+      untilStill(KALIRA),
       resetDoorsOpening,
       walkAndWait(KALIRA, {{1300, 650}}),
       pose(KALIRA, "normal2", "surprised"),
@@ -75,6 +82,7 @@ StepList fastDance() {
       tableau(SPECIAL1, "richard_kalira_office_fast_dance.0", "special1",
               {xOf(RICHARD) + 40, yOf(RICHARD)}, KALIRA, RICHARD),
       animate(SPECIAL1, "RichardKaliraFastDance"),
+      untilAnimationEnds(SPECIAL1),
       pose(TOPSY, "arm_hip", "happy"),
       line(TOPSY, "7_topsy"),
       endTableau(SPECIAL1, KALIRA, RICHARD),
