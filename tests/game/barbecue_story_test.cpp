@@ -1,3 +1,4 @@
+#include <map>
 #include <sstream>
 
 #include "app/command.h"
@@ -281,12 +282,19 @@ TEST(Episode6Scenes, SpeakersKeepTheirPoseWhereTheSceneGivesNone) {
       {"barbecue_6", Phase::Finish, "12_peter", "normal", "embarrassed"},
       {"barbecue_6", Phase::Finish, "13_kalira", "conserved", "smug"},
   };
+  // Each level is played once, for all of its rows.
+  std::map<std::string, std::map<Phase, std::vector<event::Line>>> lines_of;
   for (const auto& [level, phase, line, pose, expression] : cases) {
     SCOPED_TRACE(concat(level, " ", line));
-    Play play(level, WITH_STORY);
-    play.playOut();
+    const std::string level_name(level);
+    if (!lines_of.contains(level_name)) {
+      Play play(level, WITH_STORY);
+      play.playOut();
+      lines_of[level_name] = {{Phase::Start, play.linesOf(Phase::Start)},
+                              {Phase::Finish, play.linesOf(Phase::Finish)}};
+    }
     bool found = false;
-    for (const event::Line& said : play.linesOf(phase)) {
+    for (const event::Line& said : lines_of[level_name][phase]) {
       if (!said.key.ends_with(concat("_", line))) continue;
       found = true;
       ASSERT_TRUE(said.speaker);
