@@ -275,6 +275,13 @@ TEST(Episode6Scenes, SpeakersKeepTheirPoseWhereTheSceneGivesNone) {
     Name pose;
     Name expression;
   } cases[] = {
+      {"barbecue_1", Phase::Start, "5_steve", "positive", "smug"},
+      {"barbecue_1", Phase::Start, "6_steve", "positive", "smug"},
+      {"barbecue_1", Phase::Start, "7_steve", "positive", "smug"},
+      {"barbecue_1", Phase::Start, "8_steve", "positive", "smug"},
+      {"barbecue_1", Phase::Finish, "5_kalira", "arms_crossed", "worried"},
+      {"barbecue_1", Phase::Finish, "6_tony", "insecure", "sad"},
+      {"barbecue_2", Phase::Finish, "2_james", "normal", "happy"},
       {"barbecue_3", Phase::Start, "1_kalira", "normal2", "annoyed"},
       {"barbecue_3", Phase::Finish, "8_steve", "positive", "smile"},
       {"barbecue_5", Phase::Start, "5_tony", "normal", "neutral"},
