@@ -284,10 +284,31 @@ TEST(Episode6Scenes, SpeakersKeepTheirPoseWhereTheSceneGivesNone) {
       {"barbecue_2", Phase::Finish, "2_james", "normal", "happy"},
       {"barbecue_3", Phase::Start, "1_kalira", "normal2", "annoyed"},
       {"barbecue_3", Phase::Finish, "8_steve", "positive", "smile"},
+      // On the phone she keeps the face she took the call with.
+      {"barbecue_4", Phase::Finish, "1_kalira", "smartphone_shy", "happy"},
+      {"barbecue_4", Phase::Finish, "2_kalira", "smartphone", "happy"},
+      {"barbecue_4", Phase::Finish, "3_kalira", "smartphone_thoughtful", "happy"},
+      {"barbecue_4", Phase::Finish, "4_kalira", "smartphone_conserved", "happy"},
+      {"barbecue_4", Phase::Finish, "5_kalira", "smartphone_explaining", "happy"},
+      {"barbecue_4", Phase::Finish, "6_kalira", "smartphone_flirty", "happy"},
+      {"barbecue_4", Phase::Finish, "7_kalira", "smartphone", "happy"},
+      {"barbecue_4", Phase::Finish, "8_kalira", "smartphone_conserved", "happy"},
       {"barbecue_5", Phase::Start, "5_tony", "normal", "neutral"},
       {"barbecue_5", Phase::Start, "8_steve", "normal", "neutral"},
+      // At the table they keep the faces they sat down with.
+      {"barbecue_6", Phase::Finish, "3_peter", "seated_pointing_R", "sad"},
+      {"barbecue_6", Phase::Finish, "4_kalira", "seated_letgo_L", "angry"},
+      {"barbecue_6", Phase::Finish, "5_peter", "seated_shy_R", "sad"},
+      {"barbecue_6", Phase::Finish, "6_kalira", "seated_pointing_L", "angry"},
+      {"barbecue_6", Phase::Finish, "7_kalira", "seated_shy_L", "angry"},
+      {"barbecue_6", Phase::Finish, "8_peter", "seated_thoughtful_R", "sad"},
+      {"barbecue_6", Phase::Finish, "9_kalira", "seated_explaining_L", "angry"},
+      {"barbecue_6", Phase::Finish, "10_peter", "seated_shy_R", "sad"},
       {"barbecue_6", Phase::Finish, "12_peter", "normal", "embarrassed"},
       {"barbecue_6", Phase::Finish, "13_kalira", "conserved", "smug"},
+      {"barbecue_8", Phase::Finish, "4_kalira", "seated_holding_papers2", "worried_sad"},
+      {"barbecue_8", Phase::Finish, "6_kalira", "holding_papers_L", "worried_sad"},
+      {"barbecue_8", Phase::Finish, "7_kalira", "seated_holding_papers_shy_L", "worried_sad"},
   };
   // Each level is played once, for all of its rows.
   std::map<std::string, std::map<Phase, std::vector<event::Line>>> lines_of;
