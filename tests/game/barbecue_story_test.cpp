@@ -363,6 +363,35 @@ TEST(Episode6Scenes, SpeakersKeepTheirPoseWhereTheSceneGivesNone) {
   }
 }
 
+// In the last day's stills whoever sits or lies has no shadow, and whoever rises has his back.
+TEST(Episode6Scenes, TheStillsShadeOnlyWhoStands) {
+  const struct {
+    int still;
+    Name id;
+    bool shadow;
+  } cases[] = {
+      {1, "topsy", false},         {1, "woman0", false}, {2, "steve_swimwear", false},
+      {2, "peter_casual", false},  {2, "james", false},  {2, "topsy", true},
+      {3, "steve_swimwear", true}, {3, "james", true},   {3, "peter_casual", true},
+      {3, "woman0", true},
+  };
+  // Where Kalira stands tells which still is up.
+  const Position2 kalira_in[] = {{890, 645}, {1015, 550}, {630, 660}};
+  Play play("barbecue_10", WITH_STORY);
+  ASSERT_TRUE(playToLine(play, "START_2_steve"));
+  clickNowhere(play);
+  for (int still = 1; still <= 3; ++still) {
+    ASSERT_TRUE(play.until(
+        [&] { return KALIRA->map_position == kalira_in[still - 1] && isClickAwaited(); }, 10));
+    for (const auto& [in_still, id, shadow] : cases) {
+      if (in_still != still) continue;
+      EXPECT_EQ(object(id)->use_shadow, shadow) << id << " in still " << still;
+    }
+    clickNowhere(play);
+  }
+  EXPECT_EQ(play.phase(), Phase::Play);
+}
+
 // The critic's party sits without shadows, and gets them back as it rises.
 TEST(Episode6Scenes, TheCriticsPartySitsWithoutShadows) {
   const Name party[] = {"man0", "man1", "woman0", "woman3"};
