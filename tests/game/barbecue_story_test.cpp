@@ -1,3 +1,4 @@
+#include <map>
 #include <sstream>
 
 #include "app/command.h"
@@ -274,19 +275,84 @@ TEST(Episode6Scenes, SpeakersKeepTheirPoseWhereTheSceneGivesNone) {
     Name pose;
     Name expression;
   } cases[] = {
+      {"barbecue_1", Phase::Start, "5_steve", "positive", "smug"},
+      {"barbecue_1", Phase::Start, "6_steve", "positive", "smug"},
+      {"barbecue_1", Phase::Start, "7_steve", "positive", "smug"},
+      {"barbecue_1", Phase::Start, "8_steve", "positive", "smug"},
+      {"barbecue_1", Phase::Finish, "5_kalira", "arms_crossed", "worried"},
+      {"barbecue_1", Phase::Finish, "6_tony", "insecure", "sad"},
+      {"barbecue_2", Phase::Finish, "2_james", "normal", "happy"},
       {"barbecue_3", Phase::Start, "1_kalira", "normal2", "annoyed"},
       {"barbecue_3", Phase::Finish, "8_steve", "positive", "smile"},
+      // On the phone she keeps the face she took the call with.
+      {"barbecue_4", Phase::Finish, "1_kalira", "smartphone_shy", "happy"},
+      {"barbecue_4", Phase::Finish, "2_kalira", "smartphone", "happy"},
+      {"barbecue_4", Phase::Finish, "3_kalira", "smartphone_thoughtful", "happy"},
+      {"barbecue_4", Phase::Finish, "4_kalira", "smartphone_conserved", "happy"},
+      {"barbecue_4", Phase::Finish, "5_kalira", "smartphone_explaining", "happy"},
+      {"barbecue_4", Phase::Finish, "6_kalira", "smartphone_flirty", "happy"},
+      {"barbecue_4", Phase::Finish, "7_kalira", "smartphone", "happy"},
+      {"barbecue_4", Phase::Finish, "8_kalira", "smartphone_conserved", "happy"},
       {"barbecue_5", Phase::Start, "5_tony", "normal", "neutral"},
       {"barbecue_5", Phase::Start, "8_steve", "normal", "neutral"},
+      // At the table they keep the faces they sat down with.
+      {"barbecue_6", Phase::Finish, "3_peter", "seated_pointing_R", "sad"},
+      {"barbecue_6", Phase::Finish, "4_kalira", "seated_letgo_L", "angry"},
+      {"barbecue_6", Phase::Finish, "5_peter", "seated_shy_R", "sad"},
+      {"barbecue_6", Phase::Finish, "6_kalira", "seated_pointing_L", "angry"},
+      {"barbecue_6", Phase::Finish, "7_kalira", "seated_shy_L", "angry"},
+      {"barbecue_6", Phase::Finish, "8_peter", "seated_thoughtful_R", "sad"},
+      {"barbecue_6", Phase::Finish, "9_kalira", "seated_explaining_L", "angry"},
+      {"barbecue_6", Phase::Finish, "10_peter", "seated_shy_R", "sad"},
       {"barbecue_6", Phase::Finish, "12_peter", "normal", "embarrassed"},
       {"barbecue_6", Phase::Finish, "13_kalira", "conserved", "smug"},
+      {"barbecue_7", Phase::Start, "2_morey", "seated_shy_D", "sad"},
+      {"barbecue_7", Phase::Start, "3_morey", "seated_thoughtful2_D", "sad"},
+      {"barbecue_7", Phase::Start, "4_morey", "seated_welcoming_D", "sad"},
+      {"barbecue_7", Phase::Start, "5_morey", "seated_thoughtful_D", "sad"},
+      {"barbecue_7", Phase::Start, "8_morey", "seated_insecure_D", "sad"},
+      {"barbecue_7", Phase::Finish, "0_customer1", "gesturing_blank_autograph", "neutral"},
+      {"barbecue_7", Phase::Finish, "1_morey", "normal", "neutral"},
+      {"barbecue_8", Phase::Finish, "4_kalira", "seated_holding_papers2", "worried_sad"},
+      {"barbecue_8", Phase::Finish, "6_kalira", "holding_papers_L", "worried_sad"},
+      {"barbecue_8", Phase::Finish, "7_kalira", "seated_holding_papers_shy_L", "worried_sad"},
+      // Emily's visit: the two talk on as they stood, and over coffee only their bodies move.
+      {"barbecue_10", Phase::Finish, "4_emily", "looking_right_D", "neutral"},
+      {"barbecue_10", Phase::Finish, "5_kalira", "normal", "neutral"},
+      {"barbecue_10", Phase::Finish, "6_emily", "looking_right_D", "neutral"},
+      {"barbecue_10", Phase::Finish, "7_kalira", "normal", "neutral"},
+      {"barbecue_10", Phase::Finish, "8_emily", "looking_right_D", "neutral"},
+      {"barbecue_10", Phase::Finish, "9_emily", "looking_right_D", "neutral"},
+      {"barbecue_10", Phase::Finish, "10_kalira", "normal", "neutral"},
+      {"barbecue_10", Phase::Finish, "11_kalira", "leaning_over_L", "neutral"},
+      {"barbecue_10", Phase::Finish, "12_emily", "looking_right_D", "neutral"},
+      {"barbecue_10", Phase::Finish, "15_kalira", "seated_drinking_coffee_shy_L",
+       "smile_looking_right"},
+      {"barbecue_10", Phase::Finish, "16_kalira", "seated_drinking_coffee_thoughtful_L",
+       "smile_looking_right"},
+      {"barbecue_10", Phase::Finish, "17_kalira", "seated_opening_arms_L", "smile_looking_right"},
+      {"barbecue_10", Phase::Finish, "18_kalira", "seated_explaining_L", "smile_looking_right"},
+      {"barbecue_10", Phase::Finish, "19_kalira", "seated_pointing_L", "smile_looking_right"},
+      {"barbecue_10", Phase::Finish, "20_kalira", "seated_shy_L", "smile_looking_right"},
+      {"barbecue_10", Phase::Finish, "21_emily", "seated_explaining_R", "neutral"},
+      {"barbecue_10", Phase::Finish, "22_emily", "seated_hips_R", "neutral"},
+      {"barbecue_10", Phase::Finish, "23_kalira", "seated_thoughtful_coffee_cup_L",
+       "smile_looking_right"},
+      {"barbecue_10", Phase::Finish, "24_emily", "seated2_R", "neutral"},
   };
+  // Each level is played once, for all of its rows.
+  std::map<std::string, std::map<Phase, std::vector<event::Line>>> lines_of;
   for (const auto& [level, phase, line, pose, expression] : cases) {
     SCOPED_TRACE(concat(level, " ", line));
-    Play play(level, WITH_STORY);
-    play.playOut();
+    const std::string level_name(level);
+    if (!lines_of.contains(level_name)) {
+      Play play(level, WITH_STORY);
+      play.playOut();
+      lines_of[level_name] = {{Phase::Start, play.linesOf(Phase::Start)},
+                              {Phase::Finish, play.linesOf(Phase::Finish)}};
+    }
     bool found = false;
-    for (const event::Line& said : play.linesOf(phase)) {
+    for (const event::Line& said : lines_of[level_name][phase]) {
       if (!said.key.ends_with(concat("_", line))) continue;
       found = true;
       ASSERT_TRUE(said.speaker);
@@ -295,6 +361,35 @@ TEST(Episode6Scenes, SpeakersKeepTheirPoseWhereTheSceneGivesNone) {
     }
     EXPECT_TRUE(found);
   }
+}
+
+// In the last day's stills whoever sits or lies has no shadow, and whoever rises has his back.
+TEST(Episode6Scenes, TheStillsShadeOnlyWhoStands) {
+  const struct {
+    int still;
+    Name id;
+    bool shadow;
+  } cases[] = {
+      {1, "topsy", false},         {1, "woman0", false}, {2, "steve_swimwear", false},
+      {2, "peter_casual", false},  {2, "james", false},  {2, "topsy", true},
+      {3, "steve_swimwear", true}, {3, "james", true},   {3, "peter_casual", true},
+      {3, "woman0", true},
+  };
+  // Where Kalira stands tells which still is up.
+  const Position2 kalira_in[] = {{890, 645}, {1015, 550}, {630, 660}};
+  Play play("barbecue_10", WITH_STORY);
+  ASSERT_TRUE(playToLine(play, "START_2_steve"));
+  clickNowhere(play);
+  for (int still = 1; still <= 3; ++still) {
+    ASSERT_TRUE(play.until(
+        [&] { return KALIRA->map_position == kalira_in[still - 1] && isClickAwaited(); }, 10));
+    for (const auto& [in_still, id, shadow] : cases) {
+      if (in_still != still) continue;
+      EXPECT_EQ(object(id)->use_shadow, shadow) << id << " in still " << still;
+    }
+    clickNowhere(play);
+  }
+  EXPECT_EQ(play.phase(), Phase::Play);
 }
 
 // The critic's party sits without shadows, and gets them back as it rises.

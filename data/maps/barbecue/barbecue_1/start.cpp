@@ -108,7 +108,6 @@ StepList welcome() {
       pose(KALIRAO, "normal", "surprised"),
       pose(STEVE, "positive", "smug"),
       line(STEVE, "4_steve"),
-      pose(STEVE, "thoughtful", "smile"),
       line(STEVE, "5_steve"),
   };
 }
@@ -122,13 +121,10 @@ StepList steveHoldsForth() {
       pose(TOPSY, "sitting_R", "smug"),
       pose(RICHARD, "seated_positive_L", "ecstatic"),
       pose(JENNIFER, "seated_scared_L", "disappointed"),
-      pose(STEVE, "crazy_pose", "ecstatic"),
       line(STEVE, "6_steve"),
 
       guestsChat({{"sitting_R", "happy"}}, {{"seated_hips_L", "yawn"}}),
-      pose(STEVE, "conserved", "fake_smile"),
       line(STEVE, "7_steve"),
-      pose(STEVE, "welcoming", "happy"),
       line(STEVE, "8_steve"),
       pose(KALIRAO, "thoughtful", "thinking"),
       pauseFor(1.2),

@@ -53,7 +53,6 @@ StepList steveGetsUp() {
             }),
       pose(STEVES, "arms_crossed", "smile"),
       walk(STEVES, {{695, 630}, {830, 630}}),
-      pose(JAMES, "positive", "smile1"),
       line(JAMES, "2_james"),
       untilStill(STEVES),
   };

@@ -49,7 +49,6 @@ StepList moreyAsksSteve() {
       pose(STEVES, "laying_smartphone_hold_away", "fake_smile"),
       line(STEVES, "11_steve", 10),
 
-      pose(STEVES, "laying_smartphone_talking", "ecstatic"),
       pose(MOREYSR, "conserved", "happy"),
       pose(MOREY, "confused", "ecstatic"),
       pauseFor(1.5),

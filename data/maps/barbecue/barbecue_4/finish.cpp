@@ -48,28 +48,28 @@ StepList moreyCleansElsewhere(const Route& route) {
 
 StepList theCall() {
   return {
-      pose(KALIRA, "smartphone_shy", "shy_blush"),
+      pose(KALIRA, "smartphone_shy"),
       line(KALIRA, "1_kalira"),
-      pose(KALIRA, "smartphone", "smile_normal"),
+      pose(KALIRA, "smartphone"),
       line(KALIRA, "2_kalira"),
 
       stopAnimation(MOREY),
       moreyCleansElsewhere({{OWN_X, 690}, {880, 690}, {880, 880}, {1110, 880}}),
-      pose(KALIRA, "smartphone_thoughtful", "thinking"),
+      pose(KALIRA, "smartphone_thoughtful"),
       line(KALIRA, "3_kalira"),
-      pose(KALIRA, "smartphone_conserved", "worried"),
+      pose(KALIRA, "smartphone_conserved"),
       line(KALIRA, "4_kalira"),
-      pose(KALIRA, "smartphone_explaining", "smug"),
+      pose(KALIRA, "smartphone_explaining"),
       line(KALIRA, "5_kalira"),
-      pose(KALIRA, "smartphone_flirty", "smile_looking_right"),
+      pose(KALIRA, "smartphone_flirty"),
       line(KALIRA, "6_kalira"),
-      pose(KALIRA, "smartphone", "surprised"),
+      pose(KALIRA, "smartphone"),
       line(KALIRA, "7_kalira"),
 
       moreyCleansElsewhere({{1300, 880}}),
-      pose(KALIRA, "smartphone_conserved", "smile_normal"),
+      pose(KALIRA, "smartphone_conserved"),
       line(KALIRA, "8_kalira"),
-      pose(KALIRA, "smartphone_normal2", "happy"),
+      pose(KALIRA, "smartphone_normal2"),
       line(KALIRA, "9_kalira"),
 
       fadeMusic(),

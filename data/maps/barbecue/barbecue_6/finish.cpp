@@ -54,24 +54,27 @@ StepList theySitDown() {
 
 StepList atTheTable() {
   return {
-      pose(PETERC, "seated_pointing_R", "worried"),
+      // They have it out across the table, each with the face that he sat down with.
+      pose(PETERC, "seated_pointing_R"),
       line(PETERC, "3_peter", SEATED),
-      pose(KALIRA, "seated_letgo_L", "annoyed"),
+      pose(KALIRA, "seated_letgo_L"),
       line(KALIRA, "4_kalira", SEATED),
-      pose(PETERC, "seated_shy_R", "embarrassed"),
-      pose(KALIRA, "seated_L", "neutral"),
+      pose(PETERC, "seated_shy_R"),
+      pose(KALIRA, "seated_L"),
       line(PETERC, "5_peter", SEATED),
-      pose(KALIRA, "seated_pointing_L", "determined"),
-      pose(PETERC, "seated_conserved_R", "sad"),
+
+      // She points at him, and he sits back.
+      pose(KALIRA, "seated_pointing_L"),
+      pose(PETERC, "seated_conserved_R"),
       line(KALIRA, "6_kalira", SEATED),
-      pose(KALIRA, "seated_shy_L", "worried_sad"),
+      pose(KALIRA, "seated_shy_L"),
       line(KALIRA, "7_kalira", SEATED),
-      pose(PETERC, "seated_thoughtful_R", "thinking"),
-      pose(KALIRA, "seated_conserved_L", "thinking"),
+      pose(PETERC, "seated_thoughtful_R"),
+      pose(KALIRA, "seated_conserved_L"),
       line(PETERC, "8_peter", SEATED),
-      pose(KALIRA, "seated_explaining_L", "smile_normal"),
+      pose(KALIRA, "seated_explaining_L"),
       line(KALIRA, "9_kalira", SEATED),
-      pose(PETERC, "seated_shy_R", "smile"),
+      pose(PETERC, "seated_shy_R"),
       line(PETERC, "10_peter", SEATED),
   };
 }

@@ -22,17 +22,17 @@ StepList opening() {
 StepList moreyOpensUp() {
   return {
       line(KALIRA, "0_kalira"),
-      pose(MOREY, "seated_insecure_D", "sad"),
+      pose(MOREY, "seated_insecure_D"),
       line(MOREY, "1_morey", SEATED),
-      pose(MOREY, "seated_shy_D", "embarrassed"),
+      pose(MOREY, "seated_shy_D"),
       pose(KALIRA, "conserved", "neutral"),
       line(MOREY, "2_morey", SEATED),
-      pose(MOREY, "seated_thoughtful2_D", "neutral"),
+      pose(MOREY, "seated_thoughtful2_D"),
       line(MOREY, "3_morey", SEATED),
-      pose(MOREY, "seated_welcoming_D", "happy"),
+      pose(MOREY, "seated_welcoming_D"),
       pose(KALIRA, "normal", "surprised"),
       line(MOREY, "4_morey", SEATED),
-      pose(MOREY, "seated_thoughtful_D", "worried"),
+      pose(MOREY, "seated_thoughtful_D"),
       line(MOREY, "5_morey", SEATED),
   };
 }
@@ -43,7 +43,7 @@ StepList kaliraHasAnIdea() {
       line(KALIRA, "6_kalira"),
       pose(KALIRA, "positive", "happy"),
       line(KALIRA, "7_kalira"),
-      pose(MOREY, "seated_insecure_D", "panic"),
+      pose(MOREY, "seated_insecure_D"),
       line(MOREY, "8_morey", SEATED),
       pose(KALIRA, "arms_hip", "smug"),
       line(KALIRA, "9_kalira"),

@@ -51,13 +51,13 @@ StepList firstCall() {
 
 StepList talk() {
   return {
-      pose(KALIRA, "seated_holding_papers2", "worried"),
+      pose(KALIRA, "seated_holding_papers2"),
       line(KALIRA, "4_kalira", SEATED),
       pose(STEVE, "conserved", "fake_smile"),
       line(STEVE, "5_steve"),
-      pose(KALIRA, "holding_papers_L", "confused"),
+      pose(KALIRA, "holding_papers_L"),
       line(KALIRA, "6_kalira", SEATED),
-      pose(KALIRA, "seated_holding_papers_shy_L", "smile_normal"),
+      pose(KALIRA, "seated_holding_papers_shy_L"),
       line(KALIRA, "7_kalira", SEATED),
       pose(STEVE, "arms_crossed", "smile"),
       line(STEVE, "8_steve"),
