@@ -1,4 +1,3 @@
-#include <map>
 #include <sstream>
 
 #include "app/command.h"
@@ -268,13 +267,7 @@ TEST(Critic, RatesTwiceHisMoodAndAMissingMoodAsNothing) {
 
 // Where a scene gives a speaker no new pose, he says his line as he stood.
 TEST(Episode6Scenes, SpeakersKeepTheirPoseWhereTheSceneGivesNone) {
-  const struct {
-    Name level;
-    Phase phase;
-    Name line;
-    Name pose;
-    Name expression;
-  } cases[] = {
+  expectSpokenPoses({
       {"barbecue_1", Phase::Start, "5_steve", "positive", "smug"},
       {"barbecue_1", Phase::Start, "6_steve", "positive", "smug"},
       {"barbecue_1", Phase::Start, "7_steve", "positive", "smug"},
@@ -339,28 +332,7 @@ TEST(Episode6Scenes, SpeakersKeepTheirPoseWhereTheSceneGivesNone) {
       {"barbecue_10", Phase::Finish, "23_kalira", "seated_thoughtful_coffee_cup_L",
        "smile_looking_right"},
       {"barbecue_10", Phase::Finish, "24_emily", "seated2_R", "neutral"},
-  };
-  // Each level is played once, for all of its rows.
-  std::map<std::string, std::map<Phase, std::vector<event::Line>>> lines_of;
-  for (const auto& [level, phase, line, pose, expression] : cases) {
-    SCOPED_TRACE(concat(level, " ", line));
-    const std::string level_name(level);
-    if (!lines_of.contains(level_name)) {
-      Play play(level, WITH_STORY);
-      play.playOut();
-      lines_of[level_name] = {{Phase::Start, play.linesOf(Phase::Start)},
-                              {Phase::Finish, play.linesOf(Phase::Finish)}};
-    }
-    bool found = false;
-    for (const event::Line& said : lines_of[level_name][phase]) {
-      if (!said.key.ends_with(concat("_", line))) continue;
-      found = true;
-      ASSERT_TRUE(said.speaker);
-      EXPECT_EQ(said.speaker->pose, pose);
-      EXPECT_EQ(said.speaker->expression, expression);
-    }
-    EXPECT_TRUE(found);
-  }
+  });
 }
 
 // In the last day's stills whoever sits or lies has no shadow, and whoever rises has his back.

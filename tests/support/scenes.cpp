@@ -1,6 +1,7 @@
 #include "tests/support/scenes.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 namespace kalira {
@@ -69,12 +70,18 @@ void expectArrivals(const std::vector<Arrival>& arrivals) {
 }
 
 void expectSpokenPoses(const std::vector<SpokenPose>& lines) {
+  // Each level is played once, for all of its rows.
+  std::map<std::string, std::map<Phase, std::vector<event::Line>>, std::less<>> lines_of;
   for (const auto& [level, phase, line, pose, expression] : lines) {
     SCOPED_TRACE(concat(level, " ", line));
-    Play play(level, WITH_STORY);
-    play.playOut();
+    if (!lines_of.contains(level)) {
+      Play play(level, WITH_STORY);
+      play.playOut();
+      lines_of[std::string(level)] = {{Phase::Start, play.linesOf(Phase::Start)},
+                                      {Phase::Finish, play.linesOf(Phase::Finish)}};
+    }
     bool found = false;
-    for (const event::Line& said : play.linesOf(phase)) {
+    for (const event::Line& said : lines_of.find(level)->second[phase]) {
       if (!said.key.ends_with(concat("_", line))) continue;
       found = true;
       ASSERT_TRUE(said.speaker);
