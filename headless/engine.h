@@ -30,8 +30,10 @@ struct Options {
   bool story = true;
   bool upgraded = false;      // everything is bought and unlocked
   StringArray upgrades = {};  // or only these upgradables and item sets
-  // For tests: the game's clock stands still while a cutscene plays, as another engine's may.
+  // For tests, as another engine may have it: the game's clock stands still while a cutscene plays,
+  // and a list runs one step an update, held or not.
   bool clock_stops_in_cutscenes = false;
+  bool one_step_an_update = false;
 };
 
 // The game reaches it through the free functions of engine/, so only one can exist at a time. The

@@ -50,7 +50,7 @@ void Script::run() {
                                    : call(engine().dispatcher, track, track.steps[track.next]);
       const bool goes_on = settle(track, sound);
       engine().course.runWokenBy(*this);
-      if (!goes_on || runs_away) return;
+      if (!goes_on || runs_away || engine().options.one_step_an_update) return;
     } else if (track.loop) {
       track.next = 0;
       if (pass_began || track.steps.size() == 0) return;

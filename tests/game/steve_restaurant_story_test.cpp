@@ -215,5 +215,39 @@ TEST(SteveStory, TheDancesInTheHospitalPlayToTheirEnd) {
   EXPECT_TRUE(isShown("special1"));
 }
 
+// On an engine that runs one step an update, a picture that stands for two never shows beside
+// them, and they come back together in the update it goes.
+TEST(Tableaux, ShowWholeWhereEachStepTakesAnUpdate) {
+  const struct {
+    Name level;
+    Name picture;
+    Name first;
+    Name second;
+  } cases[] = {
+      {"steve_restaurant_1", "special0", "kalira", "richard_hospital"},
+      {"sophie_restaurant_1", "special0", "sophie", "kalira"},
+      {"sophie_restaurant_1", "special1", "sophie", "kalira"},
+  };
+  for (const auto& [level, picture, first, second] : cases) {
+    SCOPED_TRACE(concat(level, " ", picture));
+    Play play(level, {.one_step_an_update = true});
+    bool was_shown = false;
+    bool has_gone = false;
+    ASSERT_TRUE(play.playUntil([&] {
+      const Object image = object(picture);
+      if (!image || play.phase() != Phase::Start) return play.phase() == Phase::Play;
+      if (image->visible) {
+        EXPECT_FALSE(isShown(first) || isShown(second));
+      } else if (was_shown && !has_gone) {
+        has_gone = true;
+        EXPECT_TRUE(isShown(first) && isShown(second));
+      }
+      was_shown = was_shown || image->visible;
+      return false;
+    }));
+    EXPECT_TRUE(has_gone);
+  }
+}
+
 }  // namespace
 }  // namespace kalira

@@ -61,7 +61,7 @@ StepList walkThenPose(const Who& who, const Route& route, Name pose_name, Name e
 }
 
 StepList freeze(const Who& who, Name pose_name, Name expression) {
-  return {cutTrack(who), pose(who, pose_name, expression)};
+  return together({cutTrack(who), pose(who, pose_name, expression)});
 }
 
 StepList poseOnArrival(const Who& who, Name pose_name, Name expression) {
@@ -92,24 +92,22 @@ StepList tableau(Role& slot, Name image, Name id, Spot spot, const Who& first, c
 }
 
 StepList endTableau(const Who& slot, const Who& first, const Who& second) {
-  return {hide(slot), show(first), show(second)};
+  return together({hide(slot), show(first), show(second)});
 }
 
 StepList prepareTableau(Role& slot, Name image, Name id, Position2 at) {
-  return {
-      [global = &slot, name = String(image), slot_id = String(id), at] {
-        *global = createSpecial(name, slot_id, at.x, at.y);
-      },
-      hide(slot),
+  return [global = &slot, name = String(image), slot_id = String(id), at] {
+    *global = createSpecial(name, slot_id, at.x, at.y);
+    (*global)->visible = false;
   };
 }
 
 StepList showTableau(const Who& slot, const Who& first, const Who& second) {
-  return {show(slot), hide(first), hide(second)};
+  return together({show(slot), hide(first), hide(second)});
 }
 
 StepList showTableau(const Who& slot, Spot spot, const Who& first, const Who& second) {
-  return {place(slot, spot), showTableau(slot, first, second)};
+  return together({place(slot, spot), showTableau(slot, first, second)});
 }
 
 StepList props(Name group, std::initializer_list<Prop> table) { return props(group, group, table); }
@@ -117,7 +115,7 @@ StepList props(Name group, std::initializer_list<Prop> table) { return props(gro
 StepList props(Name group, Name sheet, std::initializer_list<Prop> table) {
   StepList steps;
   for (const Prop& row : table) steps += prop(group, sheet, row, row.at);
-  return steps;
+  return together(steps);
 }
 
 StepList propAt(Name group, Name id, Name item, Spot spot, int offset_z) {
@@ -136,13 +134,13 @@ StepList hideLayer(Name layer) {
   return [name = String(layer)] { MAP->getMapLayer(name)->visible = false; };
 }
 
-StepList byDay() { return {hideLayer(NIGHT_LAYER), showLayer("background")}; }
+StepList byDay() { return together({hideLayer(NIGHT_LAYER), showLayer("background")}); }
 
-StepList byNight() { return {showLayer(NIGHT_LAYER), hideLayer("background")}; }
+StepList byNight() { return together({showLayer(NIGHT_LAYER), hideLayer("background")}); }
 
-StepList beforeDusk() { return {hideLayer(DUSK_LAYER), showLayer("background")}; }
+StepList beforeDusk() { return together({hideLayer(DUSK_LAYER), showLayer("background")}); }
 
-StepList atDusk() { return {showLayer(DUSK_LAYER), hideLayer("background")}; }
+StepList atDusk() { return together({showLayer(DUSK_LAYER), hideLayer("background")}); }
 
 StepList fadeMusic() {
   return [] { vistal::sceneManager().stopPlaylists(MUSIC_FADE_TIME); };

@@ -21,7 +21,7 @@ StepList clearGate() {
   };
 }
 
-StepList openGate(Name id) { return {allowInput(), aimGateAt(id)}; }
+StepList openGate(Name id) { return together({allowInput(), aimGateAt(id)}); }
 
 StepList untilSelected(Name id) {
   return [target = String(id)] {
@@ -29,7 +29,7 @@ StepList untilSelected(Name id) {
   };
 }
 
-StepList closeGate() { return {forbidInput(), clearGate()}; }
+StepList closeGate() { return together({forbidInput(), clearGate()}); }
 
 StepList keepSkipButton() {
   return [] { tempState().select_gui_data = {"menu/game/dynamic", "button_skip_cutscene"}; };

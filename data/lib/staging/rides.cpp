@@ -3,11 +3,12 @@
 namespace kalira {
 
 StepList rideUp(const Who& rider, const StepList& on_arrival) {
-  return {cutTrack(rider), unitTrack(rider, "scripts/elevator_up"), track(rider, on_arrival)};
+  return together(
+      {cutTrack(rider), unitTrack(rider, "scripts/elevator_up"), track(rider, on_arrival)});
 }
 
 StepList rideDown(const Who& rider) {
-  return {cutTrack(rider), unitTrack(rider, "scripts/elevator_down")};
+  return together({cutTrack(rider), unitTrack(rider, "scripts/elevator_down")});
 }
 
 StepList formGroup(std::initializer_list<Who> riders) {
@@ -21,7 +22,7 @@ StepList formGroup(std::initializer_list<Who> riders) {
 StepList rideUpTogether(std::initializer_list<Who> riders) {
   StepList steps = formGroup(riders);
   for (const Who& rider : riders) steps += rideUp(rider);
-  return steps;
+  return together(steps);
 }
 
 StepList untilOutOfElevator(const Who& rider) {

@@ -45,10 +45,10 @@ StepList fadeBack() { return fade(255, 0); }
 StepList finalFade() { return animateOverlay(Color::Clear, {.amplitude = 255, .speed = 0.5}); }
 
 StepList cameraFlash() {
-  return {
+  return together({
       animateOverlay(Color::Blank, {.amplitude = 255, .speed = 4, .function = Sine, .length = 0.5}),
       pauseFor(1),
-  };
+  });
 }
 
 // The wait begins with its first run, so what the input reports then was clicked before it, while a

@@ -56,7 +56,7 @@ StepList SplitScreen::bringMapBack() const {
 }
 
 StepList SplitScreen::slideBack() const {
-  return {[call = *this] { slideHome(call, 0.25, 0.25); }, bringMapBack()};
+  return together({[call = *this] { slideHome(call, 0.25, 0.25); }, bringMapBack()});
 }
 
 StepList raisePhone(std::initializer_list<Name> parts) {
@@ -64,7 +64,7 @@ StepList raisePhone(std::initializer_list<Name> parts) {
   for (const Name id : parts) {
     steps += {nudge(id, -35, -20), [part = Who(id)] { part->offset_z += 180; }};
   }
-  return steps;
+  return together(steps);
 }
 
 }  // namespace kalira
