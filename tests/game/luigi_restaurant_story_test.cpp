@@ -247,11 +247,11 @@ TEST(LuigiStory, TheyCastNoShadowFromTheMomentTheySit) {
       {"luigi_restaurant_4", LUIGI, "seated_thoughtful_R"},
       {"luigi_restaurant_5", JENNIFER, "seated_defeated_R"},
   };
-  for (const auto& [level, who, seated_pose] : cases) {
-    SCOPED_TRACE(level);
-    Play play(level, WITH_STORY);
-    ASSERT_TRUE(play.playUntil([&] { return who && who->pose == seated_pose; }));
-    EXPECT_FALSE(who->use_shadow);
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.level);
+    Play play(row.level, WITH_STORY);
+    ASSERT_TRUE(play.playUntil([&row] { return row.who && row.who->pose == row.seated_pose; }));
+    EXPECT_FALSE(row.who->use_shadow);
   }
 }
 

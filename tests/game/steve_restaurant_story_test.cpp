@@ -228,9 +228,12 @@ TEST(Tableaux, ShowWholeWhereEachStepTakesAnUpdate) {
       {"sophie_restaurant_1", "special0", "sophie", "kalira"},
       {"sophie_restaurant_1", "special1", "sophie", "kalira"},
   };
-  for (const auto& [level, picture, first, second] : cases) {
-    SCOPED_TRACE(concat(level, " ", picture));
-    Play play(level, {.one_step_an_update = true});
+  for (const auto& row : cases) {
+    const Name picture = row.picture;
+    const Name first = row.first;
+    const Name second = row.second;
+    SCOPED_TRACE(concat(row.level, " ", picture));
+    Play play(row.level, {.one_step_an_update = true});
     bool was_shown = false;
     bool has_gone = false;
     ASSERT_TRUE(play.playUntil([&] {
