@@ -10,7 +10,7 @@ inline constexpr Name PHONE_RINGING_SCRIPT_PATH = "../../lib/scripts/phone_ringi
 // One ring, on the spot where the phone stands.
 StepList phoneRingingSteps();
 
-// One ring between the two steps that lift the phone and set it down.
+// One ring, whose first step lifts the phone and whose last sets it down as these do.
 StepList ringBetween(const StepList& lift, const StepList& set_down);
 
 }  // namespace kalira
