@@ -29,21 +29,17 @@ void prepare() {
 StepList lawyer3Auto() {
   return {
       // At the copier.
-      face(SELF, "worried"),
-      perform(SELF, "Man2FranticCopyMachineU", 5.6),
-      face(SELF, "neutral"),
-      walkStraight(SELF, Direction::Right, 275),
+      together({face(SELF, "worried"), animate(SELF, "Man2FranticCopyMachineU")}),
+      pauseFor(5.6),
+      together(
+          {stopAnimation(SELF), face(SELF, "neutral"), walkStraight(SELF, Direction::Right, 275)}),
       untilStill(SELF),
 
       // At the printer, whose lamp is on meanwhile.
-      show("scanner_on"),
-      hide("scanner_off"),
-      face(SELF, "worried"),
-      perform(SELF, "Man2FranticPrintingMachineU", 5.6),
-      hide("scanner_on"),
-      show("scanner_off"),
-      face(SELF, "neutral"),
-      walkStraight(SELF, Direction::Left, 275),
+      together({show("scanner_on"), hide("scanner_off"), face(SELF, "worried"),
+                animate(SELF, "Man2FranticPrintingMachineU"), pauseFor(5.6)}),
+      together({hide("scanner_on"), show("scanner_off"), stopAnimation(SELF), face(SELF, "neutral"),
+                walkStraight(SELF, Direction::Left, 275)}),
       untilStill(SELF),
   };
 }

@@ -66,9 +66,8 @@ StepList elevatorUp() {
       untilStill("elevator_top"),
       pauseFor(DOOR_TIME),
 
-      elevatorOpen,
-      moveToLayer(SELF, "objects"),
-      [] { startWaiting(elevatorExitDelayOf(self())); },
+      together({elevatorOpen, moveToLayer(SELF, "objects"),
+                [] { startWaiting(elevatorExitDelayOf(self())); }}),
       stepOut,
       untilStill(SELF),
       [] {
@@ -81,13 +80,11 @@ StepList elevatorUp() {
 StepList elevatorDown() {
   return {
       walkToPositionAndWait(SELF, ELEVATOR_FRONT_POSITION),
-      elevatorOpen,
-      pauseFor(DOOR_TIME),
+      together({elevatorOpen, pauseFor(DOOR_TIME)}),
 
       walkToPositionAndWait(SELF, ELEVATOR_TOP_POSITION),
       pauseFor(DOOR_TIME),
-      moveToLayer(SELF, "under_floor"),
-      elevatorClose,
+      together({elevatorClose, moveToLayer(SELF, "under_floor")}),
 
       [] { ride(self(), ELEVATOR_TOP_POSITION, Direction::Down); },
       untilStill(SELF),

@@ -54,10 +54,8 @@ StepList elevatorUp() {
       untilStill(SELF),
       untilStill(ELEVATOR_TOP),
 
-      elevatorOpen,
-      moveToLayer(SELF, "objects"),
-      depth(SELF, 50),
-      [] { startWaiting(elevatorExitDelayOf(self())); },
+      together({elevatorOpen, moveToLayer(SELF, "objects"), depth(SELF, 50),
+                [] { startWaiting(elevatorExitDelayOf(self())); }}),
       [] {
         self()->move_animation_enabled = true;
         self()->force_move_speed = 0;
@@ -81,8 +79,7 @@ StepList elevatorDown() {
       walkToLineOf(ELEVATOR_BOTTOM_POSITION, INSIDE),
       pauseFor(1),
       elevatorClose,
-      moveToLayer(SELF, "under_floor"),
-      pauseFor(DOOR_TIME),
+      together({moveToLayer(SELF, "under_floor"), pauseFor(DOOR_TIME)}),
 
       [] {
         ride(self(), ELEVATOR_BOTTOM_POSITION.get() + Position2{0, INSIDE}, Direction::Down);
