@@ -8,8 +8,8 @@ StepList untilDorotheaHasSpoken() {
   return holdWhile([] { return DOROTHEA->getVariable<Bool>(DOROTHEA_SPEAKING)->value; });
 }
 
-StepList playTheHost(double seconds) {
-  return {
+StepList playTheHost() {
+  return together({
       pose(LUIGI, "gesturing", "ecstatic"),
       poseLoop(LUIGI,
                {
@@ -18,16 +18,12 @@ StepList playTheHost(double seconds) {
                    {"welcoming", "ecstatic", "ecstatic"},
                },
                {0.5, 2}),
-      pauseFor(seconds),
-  };
+  });
 }
 
 StepList moveOn(const Route& route) {
-  return {cutTrack(LUIGI), halt(LUIGI), face(LUIGI, "happy"), walkAndWait(LUIGI, route)};
-}
-
-StepList serveGlass(Name id, Position2 at) {
-  return {pauseFor(0.5), putDown(id, "champagne_glass", at)};
+  return {together({cutTrack(LUIGI), halt(LUIGI), face(LUIGI, "happy"), walk(LUIGI, route)}),
+          untilStill(LUIGI)};
 }
 
 // From the aisle between the tables.
@@ -43,31 +39,37 @@ StepList backToHisPost() {
 // Loaded to loop, and on a director object: each pose loop clears Luigi's own interpreter.
 StepList luigiMingle() {
   return {
-      playTheHost(5),
+      playTheHost(),
+      pauseFor(5),
       moveOn({{1143, 575}, {1143, 460}, {879, 460}}),
-      playTheHost(3),
+      together({playTheHost(), pauseFor(3)}),
       untilDorotheaHasSpoken(),
       moveOn({{879, 535}}),
-      playTheHost(5),
+      together({playTheHost(), pauseFor(5)}),
       moveOn({{1163, 535}, {1163, 575}, {1305, 575}}),
   };
 }
 
-// Two glasses to one table, and later a third to the other.
+// Two glasses to one table, and later a third to the other. He sets each down as he steps away.
 StepList moreyServingChampagne() {
   return {
-      pose(MOREY, "waiter_serving_U", "neutral"),
-      gait(MOREY, "MoreyWalkWaiterChampagne"),
-      walkAndWait(MOREY, {{1434, 883}, {702, 883}, {702, 657}, {852, 657}}),
-      serveGlass("champagne01", {900, 551}),
-      walkAndWait(MOREY, {{812, 657}}),
-      serveGlass("champagne02", {860, 551}),
-      backToHisPost(),
+      together({pose(MOREY, "waiter_serving_U", "neutral"), gait(MOREY, "MoreyWalkWaiterChampagne"),
+                walk(MOREY, {{1434, 883}, {702, 883}, {702, 657}, {852, 657}})}),
+      untilStill(MOREY),
+      pauseFor(0.5),
+      together({putDown("champagne01", "champagne_glass", {900, 551}), walk(MOREY, {{812, 657}})}),
+      untilStill(MOREY),
+      pauseFor(0.5),
+      together({putDown("champagne02", "champagne_glass", {860, 551}),
+                walk(MOREY, {{702, OWN_Y}, {702, 883}, {1434, 883}, {1434, 843}})}),
+      untilStill(MOREY),
+      animate(MOREY, "MoreyWorkingU"),
 
       untilDorotheaHasSpoken(),
       pauseFor(0.5),
       walkAndWait(MOREY, {{1434, 883}, {702, 883}, {702, 459}, {737, 459}}),
-      serveGlass("champagne03", {785, 353}),
+      pauseFor(0.5),
+      putDown("champagne03", "champagne_glass", {785, 353}),
       backToHisPost(),
   };
 }
