@@ -7,7 +7,7 @@ StepList enterPartyGuests(PoseInterval interval) {
       partyPoses("seated_pose1_R", "seated_pose2_R", "seated_drinking_champagne_pose_R");
   const PoseList seated_left =
       partyPoses("seated_pose1_L", "seated_pose2_L", "seated_drinking_champagne_pose_L");
-  return {
+  return together({
       enterSeated(MAN2, "Man2", "man2", {1325, 455}),
       enterSeated(MAN3, "Man3", "man3", {1450, 455}),
       enterSeated(TEEN1, "Teen1", "teen1", {380, 785}),
@@ -23,22 +23,22 @@ StepList enterPartyGuests(PoseInterval interval) {
                interval),
       poseLoop(WOMAN2, partyPoses("pose1_R", "pose2_R", "drinking_champagne_pose_R"), interval),
       poseLoop(WOMAN3, partyPoses("pose1_L", "pose2_L", "drinking_champagne_pose_L"), interval),
-  };
+  });
 }
 
-// He types seated at his desk, so without a shadow.
+// The two who type sit at their desks, so without a shadow.
 StepList enterLawyer1() {
-  return {enterSeated(LAWYER1, "Man3", "lawyer1", {322, 866}),
-          animate(LAWYER1, "Man3FranticTypingR")};
+  return together({enterSeated(LAWYER1, "Man3", "lawyer1", {322, 866}),
+                   animate(LAWYER1, "Man3FranticTypingR")});
 }
 
 StepList enterLawyer2() {
-  return {enter(LAWYER2, "Woman0", "lawyer2", {1376, 556}),
-          animate(LAWYER2, "Woman0FranticTypingL")};
+  return together({enterSeated(LAWYER2, "Woman0", "lawyer2", {1376, 556}),
+                   animate(LAWYER2, "Woman0FranticTypingL")});
 }
 
 StepList enterLawyer3() {
-  return {enter(LAWYER3, "Man2", "lawyer3", {1131, 907}), office::startAnimationLawyer3};
+  return together({enter(LAWYER3, "Man2", "lawyer3", {1131, 907}), office::startAnimationLawyer3});
 }
 
 StepList sendCabinDown() {

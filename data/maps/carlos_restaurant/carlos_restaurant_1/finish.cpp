@@ -25,7 +25,6 @@ StepList opening() {
       moveToLayer(RICHARD, "home"),
       enterLawyer1(),
       enterLawyer2(),
-      shadowOff(LAWYER2),
       enterLawyer3(),
       raisePhone({"phone_off", "phone_on", "phone_up", "phone_shadow"}),
       props("office",
@@ -41,8 +40,8 @@ StepList opening() {
 // She comes up, sits down to read, and answers the phone at its second ring.
 StepList arrival() {
   return {
-      shadowOn(KALIRA),
-      rideUp(KALIRA, {face(SELF, "neutral"), walkTo(SELF, {911, 625})}),
+      together(
+          {shadowOn(KALIRA), rideUp(KALIRA, {face(SELF, "neutral"), walkTo(SELF, {911, 625})})}),
       untilOutOfElevator(KALIRA),
       sendCabinDown(),
       pauseFor(0.5),
@@ -88,10 +87,12 @@ StepList parentsOnThePhone() {
       line(KALIRA, "2_kalira"),
 
       // While they talk on, Jennifer is on her way up.
-      show(JENNIFER),
-      pose(JENNIFER, "carry_papers_D", "angry"),
-      gait(JENNIFER, "JenniferWalkPapersAngry"),
-      rideUp(JENNIFER, walkTo(SELF, {662, 576})),
+      together({
+          show(JENNIFER),
+          pose(JENNIFER, "carry_papers_D", "angry"),
+          gait(JENNIFER, "JenniferWalkPapersAngry"),
+          rideUp(JENNIFER, walkTo(SELF, {662, 576})),
+      }),
       pose(KALIRA, "phone3", "worried"),
       pose(TOPSY, "normal", "confused"),
       line(KALIRA, "3_kalira"),

@@ -17,13 +17,19 @@ StepList frame(const Who& mouse, int number, double seconds = FRAME_TIME) {
   return {picture(mouse, TUTORIAL_MOUSE_IMAGES[number]), pauseFor(seconds)};
 }
 
-StepList peekOut(double seconds) {
-  return {show(GAG_MOUSE), sound("mouse3"), frame(GAG_MOUSE, 0), frame(GAG_MOUSE, 1),
-          frame(GAG_MOUSE, 2, seconds)};
+// The mouse of the gag takes each frame with its wait, in one step.
+StepList gagFrame(int number, double seconds = FRAME_TIME) {
+  return together(frame(GAG_MOUSE, number, seconds));
+}
+
+// It shows itself in its first frame. What `with` does happens as it appears.
+StepList peekOut(double seconds, const StepList& with = {}) {
+  return {together({with, show(GAG_MOUSE), sound("mouse3"), gagFrame(0)}), gagFrame(1),
+          gagFrame(2, seconds)};
 }
 
 StepList duckIn() {
-  return {frame(GAG_MOUSE, 1), frame(GAG_MOUSE, 0), sound("mouse2"), hide(GAG_MOUSE)};
+  return {gagFrame(1), gagFrame(0), together({sound("mouse2"), hide(GAG_MOUSE)})};
 }
 
 StepList opening() {
@@ -65,9 +71,9 @@ StepList opening() {
 }
 
 // The mouse shows itself; she looks about, shrugs and folds on.
-StepList nearMiss() {
+StepList nearMiss(const StepList& as_it_appears = {}) {
   return {
-      peekOut(1.5),
+      peekOut(1.5, as_it_appears),
       duckIn(),
       pauseFor(0.5),
       face(KALIRA, "mad_suspicious"),
@@ -84,8 +90,7 @@ StepList nearMiss() {
 
 StepList mouseGag() {
   return {
-      show("cutlery1"),
-      nearMiss(),
+      nearMiss(show("cutlery1")),
       show("cutlery2"),
       pauseFor(0.5),
 

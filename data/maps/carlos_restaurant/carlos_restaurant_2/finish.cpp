@@ -15,7 +15,6 @@ StepList opening() {
       enterHidden(JENNIFER, "Jennifer", "jennifer"),
       enterHidden(LAWYER1, "Man3", "lawyer1"),
       enterLawyer2(),
-      shadowOff(LAWYER2),
       enterLawyer3(),
       props("office",
             {
@@ -29,9 +28,7 @@ StepList opening() {
 
 StepList alarm() {
   return {
-      pose(LAWYER1, "arms_hip", "worried"),
-      shadowOn(LAWYER1),
-      rideUp(LAWYER1),
+      together({pose(LAWYER1, "arms_hip", "worried"), shadowOn(LAWYER1), rideUp(LAWYER1)}),
       untilOutOfElevator(LAWYER1),
       stopAnimation(KALIRA),
       pose(KALIRA, "seated_thoughtful_L", "yawn"),
@@ -70,9 +67,11 @@ StepList jenniferArrives() {
   return {
       pose(KALIRA, "seated_L", "smug"),
       animate(KALIRA, "KaliraOfficeSeatedLookingAroundL"),
-      shadowOn(JENNIFER),
-      show(JENNIFER),
-      rideUp(JENNIFER, {face(SELF, "neutral"), walkTo(SELF, {662, 483})}),
+      together({
+          shadowOn(JENNIFER),
+          show(JENNIFER),
+          rideUp(JENNIFER, {face(SELF, "neutral"), walkTo(SELF, {662, 483})}),
+      }),
       untilOutOfElevator(JENNIFER),
       untilStill(JENNIFER),
 

@@ -16,7 +16,6 @@ StepList opening() {
       enterHidden(JENNIFER, "Jennifer", "jennifer", {662, 576}),
       enterLawyer1(),
       enterLawyer2(),
-      shadowOff(LAWYER2),
       enterLawyer3(),
       props("office",
             {

@@ -90,17 +90,21 @@ StepList talk() {
 // They land about where the day's task has them lying.
 StepList theThrow() {
   return {
-      stand(KALIRA, {1450, 500}),
-      pose(KALIRA, "arms_hip", "annoyed"),
-      animate(KALIRA, "KaliraChefPirouetteWelcoming"),
-      pauseFor(0.5),
-      pace("files_sorted", 3),
-      toss("files_sorted", -350, 250, 200),
-      pace("law_book_blue", 4),
-      toss("law_book_blue", -50, 390, 250),
-      pace("law_book_red", 4),
-      toss("law_book_red", -600, 430, 300),
-      pauseFor(1),
+      together({
+          stand(KALIRA, {1450, 500}),
+          pose(KALIRA, "arms_hip", "annoyed"),
+          animate(KALIRA, "KaliraChefPirouetteWelcoming"),
+          pauseFor(0.5),
+      }),
+      together({
+          pace("files_sorted", 3),
+          toss("files_sorted", -350, 250, 200),
+          pace("law_book_blue", 4),
+          toss("law_book_blue", -50, 390, 250),
+          pace("law_book_red", 4),
+          toss("law_book_red", -600, 430, 300),
+          pauseFor(1),
+      }),
 
       line(KALIRA, "11_kalira"),
       pose(CARLOS, "seated_gesturing_R", "thinking"),

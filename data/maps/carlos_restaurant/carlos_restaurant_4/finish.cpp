@@ -31,7 +31,6 @@ StepList opening() {
       enterHidden(JENNIFER, "Jennifer", "jennifer"),
       enterLawyer1(),
       enterLawyer2(),
-      shadowOff(LAWYER2),
       enterLawyer3(),
   };
 }
@@ -71,16 +70,16 @@ StepList rudeAwakening() {
 // Kalira looks about for a paper and holds it out with a word; Jennifer leans in and takes it.
 StepList handOver(Name searching_face, Name key_ending) {
   return {
-      pose(JENNIFER, "arms_crossed", "suspicious"),
-      face(KALIRA, searching_face),
-      perform(KALIRA, "KaliraOfficeSeatedLookingAroundL", 2),
-      pose(KALIRA, "seated_taking", "neutral"),
-      pauseFor(0.35),
-      pose(KALIRA, "seated_giving"),
-      place(KALIRA, LEANING),
-      line(KALIRA, key_ending, 20),
-      pose(JENNIFER, "lean3"),
-      pauseFor(0.5),
+      together({
+          pose(JENNIFER, "arms_crossed", "suspicious"),
+          face(KALIRA, searching_face),
+          animate(KALIRA, "KaliraOfficeSeatedLookingAroundL"),
+          pauseFor(2),
+      }),
+      together({stopAnimation(KALIRA), pose(KALIRA, "seated_taking", "neutral"), pauseFor(0.35)}),
+      together(
+          {pose(KALIRA, "seated_giving"), place(KALIRA, LEANING), line(KALIRA, key_ending, 20)}),
+      together({pose(JENNIFER, "lean3"), pauseFor(0.5)}),
       place(KALIRA, UPRIGHT),
   };
 }
@@ -104,12 +103,9 @@ StepList threePapers() {
       line(JENNIFER, "7_jennifer"),
 
       // The third goes across without a word.
-      pose(KALIRA, "seated_explaining_L", "smug"),
-      place(KALIRA, LEANING),
-      pauseFor(0.5),
-      place(KALIRA, UPRIGHT),
-      pose(KALIRA, "seated_taking"),
-      pauseFor(0.35),
+      together(
+          {pose(KALIRA, "seated_explaining_L", "smug"), place(KALIRA, LEANING), pauseFor(0.5)}),
+      together({place(KALIRA, UPRIGHT), pose(KALIRA, "seated_taking"), pauseFor(0.35)}),
       pose(KALIRA, "seated_giving", "smug"),
       pauseFor(0.5),
       pose(JENNIFER, "holding_paper", "surprised"),

@@ -22,7 +22,6 @@ StepList opening() {
       place("chair_0_2", {928, 565}),
       enterLawyer1(),
       enterLawyer2(),
-      shadowOff(LAWYER2),
       enterLawyer3(),
       enterHidden(JAMES, "James", "james"),
       enterHidden(JENNIFER, "Jennifer", "jennifer"),
@@ -62,9 +61,11 @@ StepList jenniferArrives() {
 // The lawyers breathe again.
 StepList jamesArrives() {
   return {
-      shadowOn(JAMES),
-      show(JAMES),
-      rideUp(JAMES, {face(SELF, "neutral"), walk(SELF, {{662, 402}, {612, 402}, {612, 609}})}),
+      together({
+          shadowOn(JAMES),
+          show(JAMES),
+          rideUp(JAMES, {face(SELF, "neutral"), walk(SELF, {{662, 402}, {612, 402}, {612, 609}})}),
+      }),
       pauseFor(1),
       pose(LAWYER1, "normal", "happy"),
       pose(LAWYER2, "normal", "happy"),

@@ -25,7 +25,6 @@ StepList opening() {
       enterHidden(JAMES, "James", "james"),
       enterLawyer1(),
       enterLawyer2(),
-      shadowOff(LAWYER2),
       enterLawyer3(),
   };
 }
@@ -37,8 +36,7 @@ StepList lookAroundAndSneakTo(Position2 next_cover) {
 
 StepList sneakingIn() {
   return {
-      shadowOn(KALIRA),
-      rideUp(KALIRA, walkTo(SELF, {1501, 402})),
+      together({shadowOn(KALIRA), rideUp(KALIRA, walkTo(SELF, {1501, 402}))}),
       untilOutOfElevator(KALIRA),
       pace(KALIRA, 1),
       pose(KALIRA, "arms_crossed", "nervous"),
@@ -53,9 +51,11 @@ StepList sneakingIn() {
       pauseFor(0.5),
 
       // Behind her back, James is on his way up.
-      show(JAMES),
-      atEase(JAMES),
-      rideUp(JAMES, {walkToAndWait(SELF, {662, 576}), walk(SELF, {{750, 576}, {750, 603}})}),
+      together({
+          show(JAMES),
+          atEase(JAMES),
+          rideUp(JAMES, {walkToAndWait(SELF, {662, 576}), walk(SELF, {{750, 576}, {750, 603}})}),
+      }),
       untilStill(KALIRA),
       lookAroundAndSneakTo({911, 625}),
       untilStill(KALIRA),
@@ -153,9 +153,7 @@ StepList cookiesFromUnderTheDesk() {
 StepList jenniferInterrupts() {
   return {
       untilStill("elevator_top"),
-      show(JENNIFER),
-      atEase(JENNIFER),
-      rideUp(JENNIFER, walkTo(SELF, {662, 576})),
+      together({show(JENNIFER), atEase(JENNIFER), rideUp(JENNIFER, walkTo(SELF, {662, 576}))}),
       pose(JAMES, "conserved", "grim_smile"),
       line(JAMES, "9_james", -30),
       pose(JAMES, "welcoming", "happy"),

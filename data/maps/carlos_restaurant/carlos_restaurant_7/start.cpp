@@ -30,20 +30,26 @@ StepList opening() {
             }),
       place("chair_0_2", {948, 565}),
       place("pendrive", {862, 423}),
-      enterSeated(KALIRA, "KaliraOffice", "kalira_office", {929, 571}),
-      pose(KALIRA, "seated_thoughtful_L", "sad_tired"),
-      animate(KALIRA, "KaliraOfficeReadingManualL"),
-      enter(JENNIFER, "Jennifer", "jennifer", {662, 576}),
-      enterLawyer1(),
-      enterLawyer2(),
-      enterLawyer3(),
+
+      // Jennifer is on her way up from the moment she is cast. The second lawyer keeps her shadow
+      // tonight.
+      together({
+          enterSeated(KALIRA, "KaliraOffice", "kalira_office", {929, 571}),
+          pose(KALIRA, "seated_thoughtful_L", "sad_tired"),
+          animate(KALIRA, "KaliraOfficeReadingManualL"),
+          enter(JENNIFER, "Jennifer", "jennifer", {662, 576}),
+          enterLawyer1(),
+          enterLawyer2(),
+          shadowOn(LAWYER2),
+          enterLawyer3(),
+          rideUp(JENNIFER, walkTo(SELF, {1200, 650}, Direction::Down)),
+      }),
   };
 }
 
 // Kalira sets off with her briefs, and Jennifer steps into her way.
 StepList headedOff() {
   return {
-      rideUp(JENNIFER, walkTo(SELF, {1200, 650}, Direction::Down)),
       untilOutOfElevator(JENNIFER),
       pauseFor(0.5),
       pace(JENNIFER, 1.5),
