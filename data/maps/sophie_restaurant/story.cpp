@@ -11,7 +11,7 @@ StepList putDown(Name item, Spot spot, int offset_z) {
   return propAt("sophie_restaurant", item, item, spot, offset_z);
 }
 
-StepList hideNapkins() { return {hide("napkin_1"), hide("napkin_2"), hide("napkin_3")}; }
+StepList hideNapkins() { return together({hide("napkin_1"), hide("napkin_2"), hide("napkin_3")}); }
 
 SplitScreen callTo(Name home_layer, SplitScreen::Side side) {
   return {String(home_layer), side, {"floor", "objects", "background", "background_night"}};

@@ -147,17 +147,18 @@ StepList theLawBook() {
       animate(KALIRA, "KaliraChefDroppingLawBook"),
       pauseFor(0.6),
 
-      sound("small_crack"),
-      pace("cake0", 3),
-      toss("cake0", -65, -10, 160),
-      pace("cake1", 3),
-      toss("cake1", 60, -10, 160),
-      pose(SOPHIE, "shocked", "surprised"),
-      putDown("law_book_red", {425, 580}, 100),
-      pauseFor(0.2),
-      stopAnimation(KALIRA),
-      pose(KALIRA, "arms_hip", "smile_normal"),
-      line(KALIRA, "9_kalira", -45),
+      together({
+          sound("small_crack"),
+          pace("cake0", 3),
+          toss("cake0", -65, -10, 160),
+          pace("cake1", 3),
+          toss("cake1", 60, -10, 160),
+          pose(SOPHIE, "shocked", "surprised"),
+          putDown("law_book_red", {425, 580}, 100),
+          pauseFor(0.2),
+      }),
+      together({stopAnimation(KALIRA), pose(KALIRA, "arms_hip", "smile_normal"),
+                line(KALIRA, "9_kalira", -45)}),
   };
 }
 

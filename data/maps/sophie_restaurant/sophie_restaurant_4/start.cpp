@@ -93,12 +93,12 @@ StepList thePresent() {
 
 // Wherever the closed box has slid to.
 StepList putByTheBox(Name item, Position2 offset, int offset_z = 84) {
-  return {
+  return together({
       putDown(item, DEFAULT_POSITION, offset_z),
       [thing = Who(item), offset] {
         thing->map_position = object("giftbox_closed")->map_position + offset;
       },
-  };
+  });
 }
 
 StepList sheOpensIt() {

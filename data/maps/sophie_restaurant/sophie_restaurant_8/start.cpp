@@ -70,7 +70,8 @@ StepList sophieAndPeterArrive() {
 }
 
 StepList glass(Name id, Position2 at) {
-  return {props("sophie_restaurant", {{id, "champagne_glass", at, 140}}), scale(id, 2, 2)};
+  return together(
+      {props("sophie_restaurant", {{id, "champagne_glass", at, 140}}), scale(id, 2, 2)});
 }
 
 StepList champagne() {
@@ -79,10 +80,12 @@ StepList champagne() {
       face(SOPHIE, "happy"),
       walkAndWait(SOPHIE, {{635, 590}, {635, 850}, {865, 850}}),
       perform(SOPHIE, "AuntSophieDressWorkingU", 1.2),
-      glass("champagne_glass1", {930, 710}),
-      glass("champagne_glass2", {950, 690}),
-      glass("champagne_glass3", {970, 710}),
-      glass("champagne_glass4", {990, 690}),
+      together({
+          glass("champagne_glass1", {930, 710}),
+          glass("champagne_glass2", {950, 690}),
+          glass("champagne_glass3", {970, 710}),
+          glass("champagne_glass4", {990, 690}),
+      }),
       pose(SOPHIE, "positive", "happy"),
       line(SOPHIE, "5_sophie"),
   };
