@@ -22,15 +22,15 @@ PoseList chatting(Name resting, Name talking, Name listening) {
 
 }  // namespace
 
-StepList openByDay() { return {hide(PLAYER), hideLayer(NIGHT_LAYER), nightOutside(0)}; }
+StepList openByDay() { return together({hide(PLAYER), hideLayer(NIGHT_LAYER), nightOutside(0)}); }
 
 StepList openByNight() {
-  return {
+  return together({
       hide(PLAYER),
       showLayer(NIGHT_LAYER),
       [] { MAP->getMapLayer(NIGHT_LAYER)->alpha = 255; },
       nightOutside(255),
-  };
+  });
 }
 
 StepList putDown(Name id, Name item, Spot spot, int offset_z) {
@@ -38,8 +38,8 @@ StepList putDown(Name id, Name item, Spot spot, int offset_z) {
 }
 
 StepList slipOut(const Who& who) {
-  return {pace(who, 0.1), walk(who, {{OWN_X, OWN_Y - 5}}), turn(who, Direction::Up),
-          fadeOut(who, 5)};
+  return together(
+      {pace(who, 0.1), walk(who, {{OWN_X, OWN_Y - 5}}), turn(who, Direction::Up), fadeOut(who, 5)});
 }
 
 StepList hidePastaStations() {
@@ -47,7 +47,7 @@ StepList hidePastaStations() {
 }
 
 StepList enterGuests() {
-  return {
+  return together({
       enterSeated(MAN2, "Man2", "man2", {700, 390}),
       enterSeated(WOMAN0, "Woman0", "woman0", {700, 438}),
       enterSeated(MAN3, "Man3", "man3", {870, 390}),
@@ -56,11 +56,11 @@ StepList enterGuests() {
       enter(MAN1, "Man1", "man1", {1225, 540}),
       enter(WOMAN2, "Woman2", "woman2", {1250, 480}),
       enter(WOMAN3, "Woman3", "woman3", {1340, 520}),
-  };
+  });
 }
 
 StepList guestsRaiseTheirGlasses() {
-  return {
+  return together({
       pose(MAN2, "seated_drinking_champagne_pose_R", "neutral"),
       pose(WOMAN0, "seated_drinking_champagne_pose_R", "neutral"),
       pose(MAN3, "seated_drinking_champagne_pose_L", "neutral"),
@@ -69,11 +69,11 @@ StepList guestsRaiseTheirGlasses() {
       pose(MAN1, "drinking_champagne_pose_R", "neutral"),
       pose(WOMAN2, "drinking_champagne_pose_R", "neutral"),
       pose(WOMAN3, "drinking_champagne_pose_L", "neutral"),
-  };
+  });
 }
 
 StepList guestsChat(PoseInterval interval) {
-  return {
+  return together({
       poseLoop(MAN2,
                chatting("seated_drinking_champagne_pose_R", "seated_pose1_R", "seated_pose2_R"),
                interval),
@@ -87,16 +87,20 @@ StepList guestsChat(PoseInterval interval) {
       poseLoop(MAN1, chatting("drinking_champagne_pose_R", "pose1_R", "pose2_R"), interval),
       poseLoop(WOMAN2, chatting("drinking_champagne_pose_R", "pose1_R", "pose2_R"), interval),
       poseLoop(WOMAN3, chatting("drinking_champagne_pose_L", "pose1_L", "pose2_L"), interval),
-  };
+  });
 }
 
 StepList guestsAreDivided() {
-  return {
-      pose(MAN1, "arms_crossed", "annoyed"),      pose(MAN2, "seated_pose1_R", "happy"),
-      pose(MAN3, "seated_scared_L", "surprised"), pose(TEEN1, "seated_R", "angry"),
-      pose(TEEN2, "seated_pose2_L", "happy"),     pose(WOMAN0, "seated_pose2_R", "happy"),
-      pose(WOMAN2, "panic", "surprised"),         pose(WOMAN3, "pose1_L", "happy"),
-  };
+  return together({
+      pose(MAN1, "arms_crossed", "annoyed"),
+      pose(MAN2, "seated_pose1_R", "happy"),
+      pose(MAN3, "seated_scared_L", "surprised"),
+      pose(TEEN1, "seated_R", "angry"),
+      pose(TEEN2, "seated_pose2_L", "happy"),
+      pose(WOMAN0, "seated_pose2_R", "happy"),
+      pose(WOMAN2, "panic", "surprised"),
+      pose(WOMAN3, "pose1_L", "happy"),
+  });
 }
 
 Units story() {

@@ -9,7 +9,7 @@ constexpr Dialogue line{"luigi_restaurant.Cutscene_EP3_DAY10_DAY_START_"};
 constexpr PoseInterval LIVELY{0.5, 2};
 
 StepList guestsHoldTheirBreath() {
-  return {
+  return together({
       pose(MAN1, "positive", "annoyed"),
       pose(MAN2, "seated_pose2_R", "neutral"),
       pose(MAN3, "seated_pose1_L", "neutral"),
@@ -18,32 +18,38 @@ StepList guestsHoldTheirBreath() {
       pose(WOMAN0, "seated_scared_R", "surprised"),
       pose(WOMAN2, "panic", "surprised"),
       pose(WOMAN3, "drinking_champagne_pose_L", "neutral"),
-  };
+  });
 }
 
 StepList guestsCheer() {
-  return {
-      pose(MAN1, "confused", "ecstatic"),     pose(MAN2, "seated_pose1_R", "happy"),
-      pose(MAN3, "seated_pose2_L", "happy"),  pose(TEEN1, "seated_pose2", "happy"),
-      pose(TEEN2, "seated_pose1_L", "happy"), pose(WOMAN0, "seated_pose1_R", "happy"),
-      pose(WOMAN2, "arms_closed", "happy"),   pose(WOMAN3, "pose1_L", "happy"),
-  };
+  return together({
+      pose(MAN1, "confused", "ecstatic"),
+      pose(MAN2, "seated_pose1_R", "happy"),
+      pose(MAN3, "seated_pose2_L", "happy"),
+      pose(TEEN1, "seated_pose2", "happy"),
+      pose(TEEN2, "seated_pose1_L", "happy"),
+      pose(WOMAN0, "seated_pose1_R", "happy"),
+      pose(WOMAN2, "arms_closed", "happy"),
+      pose(WOMAN3, "pose1_L", "happy"),
+  });
 }
 
 // Tony is still on his knee.
 StepList opening() {
   return {
-      openByNight(),
-      enterGuests(),
-      place(MAN2, {715, 385}),
-      place(MAN3, {870, 385}),
-      guestsAreDivided(),
-      enter(LUIGI, "Luigi", "luigi", {1200, 830}),
-      enter(KALIRA, "KaliraChef", "kalira", {1240, 680}),
-      enter(DOROTHEA, "Dorothea", "dorothea", {1040, 680}),
-      enter(JENNIFER, "Jennifer", "jennifer", {1090, 450}),
-      enter(TONY, "Tony", "tony", {1005, 450}),
-      enter(MOREY, "Morey", "morey", {1155, 320}),
+      together({
+          openByNight(),
+          enterGuests(),
+          place(MAN2, {715, 385}),
+          place(MAN3, {870, 385}),
+          guestsAreDivided(),
+          enter(LUIGI, "Luigi", "luigi", {1200, 830}),
+          enter(KALIRA, "KaliraChef", "kalira", {1240, 680}),
+          enter(DOROTHEA, "Dorothea", "dorothea", {1040, 680}),
+          enter(JENNIFER, "Jennifer", "jennifer", {1090, 450}),
+          enter(TONY, "Tony", "tony", {1005, 450}),
+          enter(MOREY, "Morey", "morey", {1155, 320}),
+      }),
 
       pose(TONY, "kneeling_positive_R", "happy"),
       shadowOff(TONY),
@@ -120,12 +126,14 @@ StepList theKiss() {
       pose(TONY, "welcoming", "ecstatic"),
       atEase(TONY),
       walkAndWait(TONY, {{xOf(JENNIFER) - 40, OWN_Y}}),
-      tableau(SPECIAL0, "tony_jennifer_passionate_kiss.0", "special0",
-              {xOf(JENNIFER) - 20, yOf(JENNIFER)}, TONY, JENNIFER),
-      animate(SPECIAL0, "TonyJenniferPassionateKiss"),
-      guestsRaiseTheirGlasses(),
-      guestsChat(LIVELY),
-      pauseFor(3.4),
+      together({
+          tableau(SPECIAL0, "tony_jennifer_passionate_kiss.0", "special0",
+                  {xOf(JENNIFER) - 20, yOf(JENNIFER)}, TONY, JENNIFER),
+          animate(SPECIAL0, "TonyJenniferPassionateKiss"),
+          guestsRaiseTheirGlasses(),
+          guestsChat(LIVELY),
+          pauseFor(3.4),
+      }),
 
       animate(MOREY, "MoreyPlayingViolin"),
       endTableau(SPECIAL0, TONY, JENNIFER),

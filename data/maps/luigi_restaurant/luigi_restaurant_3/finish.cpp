@@ -71,9 +71,8 @@ StepList guestsStare() {
 // He has missed it all, and makes it worse with every word.
 StepList moreyBlundersIn() {
   return {
-      show(MOREY),
-      fadeIn(MOREY, 3.5),
-      walkAndWait(MOREY, {{1470, 650}}),
+      together({show(MOREY), fadeIn(MOREY, 3.5), walk(MOREY, {{1470, 650}})}),
+      untilStill(MOREY),
       pace(MOREY, 1.4),
       walkAndWait(MOREY, {{1470, 665}, {695, 665}}),
       pose(MOREY, "welcoming", "happy"),
@@ -109,9 +108,9 @@ StepList moreyBlundersIn() {
   };
 }
 
-// At each corner the cart jumps ahead of Luigi, seen from another side.
-StepList turnCart(Name image, Position2 from, Position2 to) {
-  return {halt("cart"), place("cart", from), picture("cart", image), walk("cart", {to})};
+// At each corner the cart jumps ahead of Luigi and shows another side, one change a step.
+StepList cartLeg(Position2 from, const StepList& new_look, Position2 to) {
+  return {halt("cart"), place("cart", from), new_look, walk("cart", {to})};
 }
 
 StepList pushTheCart() {
@@ -125,17 +124,20 @@ StepList pushTheCart() {
       gait(SELF, "LuigiWalkPushing"),
       walkAndWait(SELF, {{1460, 670}}),
 
-      turnCart("luigi_restaurant.luigi_restaurant/cart_L", {1355, 650}, {1190, 650}),
+      cartLeg({1355, 650}, picture("cart", "luigi_restaurant.luigi_restaurant/cart_L"),
+              {1190, 650}),
       pose(SELF, "positive_cooking", "happy"),
       walkAndWait(SELF, {{1300, 670}}),
 
-      turnCart("luigi_restaurant.luigi_restaurant/cart_U", {1300, 640}, {1300, 470}),
-      depth("cart", -10),
+      cartLeg({1300, 640},
+              {picture("cart", "luigi_restaurant.luigi_restaurant/cart_U"), depth("cart", -10)},
+              {1300, 470}),
       pose(SELF, "welcoming_spill", "happy"),
       walkAndWait(SELF, {{1300, 520}}),
 
-      turnCart("luigi_restaurant.luigi_restaurant/cart_L", {1190, 500}, {990, 500}),
-      depth("cart", 0),
+      cartLeg({1190, 500},
+              {depth("cart", 0), picture("cart", "luigi_restaurant.luigi_restaurant/cart_L")},
+              {990, 500}),
       walkAndWait(SELF, {{1100, 520}}),
       pose(SELF, "welcoming", "ecstatic"),
   };

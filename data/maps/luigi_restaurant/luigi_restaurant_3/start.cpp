@@ -104,22 +104,22 @@ StepList tonyExcusesHimself() {
       pauseFor(0.5),
       pose(JENNIFER, "seated_thoughtful2_R", "smile"),
       untilStill(TONY),
-      slipOut(TONY),
   };
 }
 
-// Kalira creeps under the table, and knocks it off.
+// As he slips out, Kalira creeps under the table and knocks it off.
 StepList theTrayFalls() {
   return {
-      nudge(KALIRA, -20, 0),
-      pose(KALIRA, "kneeling_hiding_L", "nervous"),
-      toss("tray", 150, 85, 150),
-      scale("tray", 1, 0.5),
-      spin("tray", -360, 1.5),
+      together({
+          slipOut(TONY),
+          nudge(KALIRA, -20, 0),
+          pose(KALIRA, "kneeling_hiding_L", "nervous"),
+          toss("tray", 150, 85, 150),
+          scale("tray", 1, 0.5),
+          spin("tray", -360, 1.5),
+      }),
       untilStill("tray"),
-      sound("tray_fall"),
-      scale("tray", 1, 1),
-      pauseFor(0.2),
+      together({sound("tray_fall"), scale("tray", 1, 1), pauseFor(0.2)}),
 
       show("cup_coffee_left0"),
       stopAnimation(MOREY),

@@ -55,8 +55,7 @@ StepList kaliraFetchesThePurse() {
       walkAndWait(JENNIFER, {{1110, 610}}),
       pose(JENNIFER, "arms_crossed", "suspicious"),
       untilStill(KALIRA),
-      slipOut(KALIRA),
-      pauseFor(2),
+      together({slipOut(KALIRA), pauseFor(2)}),
 
       gait(KALIRA, "KaliraChefWalkPurse"),
       pace(KALIRA, 1),

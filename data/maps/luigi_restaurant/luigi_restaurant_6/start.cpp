@@ -74,13 +74,13 @@ StepList moreyRidesIn() {
 
 // Each spins at a speed of its own.
 StepList sendFlying(Name id, int dx, int dy, double degrees) {
-  return {
+  return together({
       toss(id, dx, dy, 160),
       depth(id, 0),
       [cannolo = Who(id), degrees] {
         cannolo->animateAngle({.amplitude = degrees, .speed = qbind::randf(1, 2.5)});
       },
-  };
+  });
 }
 
 StepList theCrash() {
@@ -90,13 +90,17 @@ StepList theCrash() {
       gait(MOREY, ""),
       pose(MOREY, "sliding_pose_R", "panic"),
       animate(MOREY, "MoreySlidingR"),
-      sendFlying("cupCake0", -60, -35, 305),
-      sendFlying("cupCake1", 145, 30, -305),
-      sendFlying("cupCake2", -210, 150, -305),
-      sendFlying("cupCake3", 40, -17, 305),
-      putDown("skateboard0", "skateboard", spotOf(MOREY)),
-      toss("skateboard0", 100, 290, 480),
-      spin("skateboard0", 900, 0.4),
+      together({
+          sendFlying("cupCake0", -60, -35, 305),
+          sendFlying("cupCake1", 145, 30, -305),
+          sendFlying("cupCake2", -210, 150, -305),
+          sendFlying("cupCake3", 40, -17, 305),
+      }),
+      together({
+          putDown("skateboard0", "skateboard", spotOf(MOREY)),
+          toss("skateboard0", 100, 290, 480),
+          spin("skateboard0", 900, 0.4),
+      }),
       pauseFor(0.8),
 
       stopAnimation(MOREY),

@@ -13,26 +13,30 @@ StepList luigiMingles() {
 // Luigi mingles and Morey serves, for as long as the scene lasts.
 StepList opening() {
   return {
-      openByNight(),
-      enterGuests(),
-      guestsRaiseTheirGlasses(),
-      guestsChat({1.5, 3}),
-      enter(LUIGI, "Luigi", "luigi", {1305, 575}),
-      luigiMingles(),
-      enter(MOREY, "Morey", "morey", {1434, 843}),
-      cutTrack(MOREY),
-      unitTrack(MOREY, "scripts/morey_serving_champagne"),
+      together({
+          openByNight(),
+          enterGuests(),
+          guestsRaiseTheirGlasses(),
+          guestsChat({1.5, 3}),
+          enter(LUIGI, "Luigi", "luigi", {1305, 575}),
+          luigiMingles(),
+          enter(MOREY, "Morey", "morey", {1434, 843}),
+          cutTrack(MOREY),
+          unitTrack(MOREY, "scripts/morey_serving_champagne"),
+      }),
 
-      enter(DOROTHEA, "Dorothea", "dorothea", {932, 500}),
-      [] { DOROTHEA->variable<Bool>(DOROTHEA_SPEAKING) = true; },
-      pose(DOROTHEA, "normal", "happy"),
-      enter(JENNIFER, "Jennifer", "jennifer", {1022, 500}),
-      pose(JENNIFER, "arm_hip", "fake_smile"),
-      enter(KALIRA, "KaliraChef", "kalira", {1172, 840}),
-      turn(KALIRA, Direction::Up),
-      animate(KALIRA, "KaliraChefWork"),
-      luigiMingles(),
-      pauseFor(1),
+      together({
+          enter(DOROTHEA, "Dorothea", "dorothea", {932, 500}),
+          [] { DOROTHEA->variable<Bool>(DOROTHEA_SPEAKING) = true; },
+          pose(DOROTHEA, "normal", "happy"),
+          enter(JENNIFER, "Jennifer", "jennifer", {1022, 500}),
+          pose(JENNIFER, "arm_hip", "fake_smile"),
+          enter(KALIRA, "KaliraChef", "kalira", {1172, 840}),
+          turn(KALIRA, Direction::Up),
+          animate(KALIRA, "KaliraChefWork"),
+          luigiMingles(),
+          pauseFor(1),
+      }),
   };
 }
 
