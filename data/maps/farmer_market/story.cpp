@@ -3,15 +3,17 @@
 namespace kalira::farmer_market {
 
 StepList inTheMorning() {
-  return {showLayer("background_morning"), hideLayer("background_day"), hideLayer("background")};
+  return together(
+      {showLayer("background_morning"), hideLayer("background_day"), hideLayer("background")});
 }
 
 StepList inDaylight() {
-  return {showLayer("background_day"), hideLayer("background_morning"), hideLayer("background")};
+  return together(
+      {showLayer("background_day"), hideLayer("background_morning"), hideLayer("background")});
 }
 
 StepList quiernoWipesTable() {
-  return {turn(QUIERNO, Direction::Up), animate(QUIERNO, "QuiernoCleaningTable")};
+  return together({turn(QUIERNO, Direction::Up), animate(QUIERNO, "QuiernoCleaningTable")});
 }
 
 Units story() {

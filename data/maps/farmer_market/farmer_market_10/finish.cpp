@@ -18,7 +18,7 @@ void hangDecorations() {
 
 // He begins in the first of his poses.
 StepList mingle(const Who& guest, const PoseList& poses) {
-  return {pose(guest, poses[0][0], poses[0][1]), poseLoop(guest, poses, CHATTER)};
+  return together({pose(guest, poses[0][0], poses[0][1]), poseLoop(guest, poses, CHATTER)});
 }
 
 // Two ways of chatting, with a sip between them.
@@ -52,20 +52,22 @@ StepList partyGuests() {
 StepList opening() {
   return {
       hangDecorations,
-      hide(PLAYER),
-      inDaylight(),
-      props("farmer_market",
-            {
-                {"cake", "cake", CAKE_ON_COUNTER, 500},
-                {.id = "cake2", .item = "cake", .at = CAKE_ON_TABLE, .hidden = true},
-            }),
-      partyGuests(),
-      enter(KALIRA, "KaliraChef", "kalira", {1100, 645}),
-      enter(JENNIFER, "Jennifer", "jennifer", {750, 295}),
-      enter(TONY, "Tony", "tony", {675, 250}),
-      enter(MOREY, "Morey", "morey", {475, 655}),
-      enter(QUIERNO, "Quierno", "quierno", {790, 815}),
-      enter(MOREYSR, "MoreysFather", "moreys_father", {-50, 230}),
+      together({
+          hide(PLAYER),
+          inDaylight(),
+          props("farmer_market",
+                {
+                    {"cake", "cake", CAKE_ON_COUNTER, 500},
+                    {.id = "cake2", .item = "cake", .at = CAKE_ON_TABLE, .hidden = true},
+                }),
+          partyGuests(),
+          enter(KALIRA, "KaliraChef", "kalira", {1100, 645}),
+          enter(JENNIFER, "Jennifer", "jennifer", {750, 295}),
+          enter(TONY, "Tony", "tony", {675, 250}),
+          enter(MOREY, "Morey", "morey", {475, 655}),
+          enter(QUIERNO, "Quierno", "quierno", {790, 815}),
+          enter(MOREYSR, "MoreysFather", "moreys_father", {-50, 230}),
+      }),
   };
 }
 

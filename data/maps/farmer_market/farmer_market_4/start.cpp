@@ -84,11 +84,11 @@ StepList moreyArrives() {
 }
 
 StepList spillOrange(Name id, int dx, int dy, int height) {
-  return {
+  return together({
       props("farmer_market", {{id, "orange", {940, 360}}}),
       toss(id, dx, dy, height),
       spin(id, 360, 1),
-  };
+  });
 }
 
 StepList theCrateTipsOver() {
@@ -102,9 +102,11 @@ StepList theCrateTipsOver() {
                 {"crate_fallen", "crate_fallen", {920, 360}},
                 {"crate_shadows", "crate_shadows", {920, 360}},
             }),
-      spillOrange("orange1", 100, 10, 160),
-      spillOrange("orange2", 40, 20, 180),
-      spillOrange("orange3", 70, 30, 170),
+      together({
+          spillOrange("orange1", 100, 10, 160),
+          spillOrange("orange2", 40, 20, 180),
+          spillOrange("orange3", 70, 30, 170),
+      }),
 
       // Morey loses his footing.
       face(MOREY, "panic"),
