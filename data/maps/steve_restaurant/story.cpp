@@ -15,7 +15,9 @@ StepList enterInCabin(Role& role, Name data_object, Name id) {
   };
 }
 
-StepList moreyPlaysPiano() { return {face(MOREY, "neutral"), animate(MOREY, "MoreySeatedPianoR")}; }
+StepList moreyPlaysPiano() {
+  return together({face(MOREY, "neutral"), animate(MOREY, "MoreySeatedPianoR")});
+}
 
 StepList smartphoneRings() { return {ring("smartphone"), pauseFor(RING_TIME)}; }
 
@@ -24,11 +26,11 @@ StepList enterRichardInBed(Spot spot) {
 }
 
 StepList enterTopsyTyping(Spot seat) {
-  return {
+  return together({
       enterSeated(TOPSY, "Topsy", "topsy", seat),
       face(TOPSY, "strict"),
       animate(TOPSY, "TopsySeatedTyping"),
-  };
+  });
 }
 
 StepList kaliraSetsOffForTheDoors() {

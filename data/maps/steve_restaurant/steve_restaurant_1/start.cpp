@@ -18,17 +18,20 @@ StepList opening() {
       prepareTableau(SPECIAL0, "kalira_richard_kiss", "special0", {795, 580}),
       enter(ALLISON, "Allison", "allison", {1650, 415}),
 
-      pose(ALLISON, "reading_clipboard", "neutral"),
-      walk(ALLISON, {{900, OWN_Y}}),
-      pose(RICHARD, "lying_normal", "sleeping"),
-      depth(RICHARD, 500),
-      pose(KALIRA, "seated_down_R", "sleeping"),
-      pace(KALIRA, 1.5),
-      depth(KALIRA, 500),
-      sit(TOPSY, {990, 540}),
-      face(TOPSY, "neutral"),
-      animate(TOPSY, "SeatedReadingBookD"),
-      props("hospital", {{"coffee_mug", "coffee_big_mug", {650, 445}, 80}}),
+      // A moment later: the night's vigil at his bedside.
+      together({
+          pose(ALLISON, "reading_clipboard", "neutral"),
+          walk(ALLISON, {{900, OWN_Y}}),
+          pose(RICHARD, "lying_normal", "sleeping"),
+          depth(RICHARD, 500),
+          pose(KALIRA, "seated_down_R", "sleeping"),
+          pace(KALIRA, 1.5),
+          depth(KALIRA, 500),
+          sit(TOPSY, {990, 540}),
+          face(TOPSY, "neutral"),
+          animate(TOPSY, "SeatedReadingBookD"),
+          props("hospital", {{"coffee_mug", "coffee_big_mug", {650, 445}, 80}}),
+      }),
   };
 }
 

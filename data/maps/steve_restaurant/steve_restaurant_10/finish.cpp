@@ -68,15 +68,18 @@ StepList steveArrives() {
   };
 }
 
-// The book vanishes into the catcher's pose.
-StepList throwCookbook(Name id, Position2 from_steve, Position2 by, int height, double seconds) {
+// The book vanishes into the pose that `caught` gives the catcher.
+StepList throwCookbook(Name id, Position2 from_steve, Position2 by, int height, double seconds,
+                       const StepList& caught) {
   return {
-      putDown(id, "cookbook_steve", {xOf(STEVE) + from_steve.x, yOf(STEVE) + from_steve.y}),
-      depth(id, 500),
-      pace(id, 3),
-      toss(id, by.x, by.y, height),
-      pauseFor(seconds),
-      hide(id),
+      together({
+          putDown(id, "cookbook_steve", {xOf(STEVE) + from_steve.x, yOf(STEVE) + from_steve.y}),
+          depth(id, 500),
+          pace(id, 3),
+          toss(id, by.x, by.y, height),
+          pauseFor(seconds),
+      }),
+      together({hide(id), caught}),
   };
 }
 
@@ -86,20 +89,17 @@ StepList aCookbookForEveryone() {
       sendCabinDown,
       pauseFor(0.8),
 
-      throwCookbook("steve_cookbook0", {-50, -150}, {195, -395}, 160, 0.6),
-      stand(MOREY, {OWN_X, OWN_Y + 10}),
-      pose(MOREY, "positive_cookbook", "surprised"),
-      pauseFor(0.2),
+      throwCookbook("steve_cookbook0", {-50, -150}, {195, -395}, 160, 0.6,
+                    {stand(MOREY, {OWN_X, OWN_Y + 10}),
+                     pose(MOREY, "positive_cookbook", "surprised"), pauseFor(0.2)}),
 
-      throwCookbook("steve_cookbook1", {0, -100}, {100, 30}, 50, 0.3),
-      pose(KALIRA, "normal_cookbook", "neutral"),
-      pauseFor(0.2),
+      throwCookbook("steve_cookbook1", {0, -100}, {100, 30}, 50, 0.3,
+                    {pose(KALIRA, "normal_cookbook", "neutral"), pauseFor(0.2)}),
 
       stopAnimation(STEVE),
       pose(STEVE, "positive", "smug"),
-      throwCookbook("steve_cookbook2", {0, -100}, {170, 30}, 70, 0.3),
-      pose(JENNIFER, "conserved_cookbook", "disappointed"),
-      pauseFor(0.8),
+      throwCookbook("steve_cookbook2", {0, -100}, {170, 30}, 70, 0.3,
+                    {pose(JENNIFER, "conserved_cookbook", "disappointed"), pauseFor(0.8)}),
       line(STEVE, "4_steve"),
   };
 }
@@ -107,10 +107,8 @@ StepList aCookbookForEveryone() {
 // The three are too deep in their books to see them come.
 StepList richardAndTopsyArrive() {
   return {
-      // Topsy boards first, and stands on the right.
-      formGroup({RICHARD, TOPSY}),
-      rideUp(TOPSY),
-      rideUp(RICHARD),
+      // Topsy boards first, and stands on the right. The cabin rises once, with both.
+      together({formGroup({RICHARD, TOPSY}), rideUp(TOPSY), rideUp(RICHARD)}),
       face(KALIRA, "neutral"),
       animate(KALIRA, "KaliraChefReadingCookbook"),
       pauseFor(0.4),

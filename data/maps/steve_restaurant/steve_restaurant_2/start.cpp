@@ -9,10 +9,12 @@ constexpr Dialogue line{"steve_restaurant.Cutscene_EP5_DAY2_DAY_START_"};
 StepList opening() {
   return {
       hide(PLAYER),
-      enterRichardInBed({800, 570}),
-      depth(RICHARD, 10),
-      pose(RICHARD, "seated_bed_thoughtful", "tired"),
-      animate(RICHARD, "SeatedBedReadingD"),
+      together({
+          enterRichardInBed({800, 570}),
+          depth(RICHARD, 10),
+          pose(RICHARD, "seated_bed_thoughtful", "tired"),
+          animate(RICHARD, "SeatedBedReadingD"),
+      }),
       enterTopsyTyping({1000, 540}),
   };
 }

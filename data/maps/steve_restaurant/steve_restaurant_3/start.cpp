@@ -10,10 +10,9 @@ StepList opening() {
   return {
       hide(PLAYER),
       hide("sheet"),
-      enterTopsyTyping({1000, 530}),
-      pose(TOPSY, "seated_closed_laptop_D"),
-      enterSeated(KALIRA, "KaliraOffice", "kalira", {660, 625}),
-      pose(KALIRA, "seated_arms_crossed_R", "sad"),
+      together({enterTopsyTyping({1000, 530}), pose(TOPSY, "seated_closed_laptop_D")}),
+      together({enterSeated(KALIRA, "KaliraOffice", "kalira", {660, 625}),
+                pose(KALIRA, "seated_arms_crossed_R", "sad")}),
   };
 }
 

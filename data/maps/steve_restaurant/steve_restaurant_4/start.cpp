@@ -21,12 +21,14 @@ StepList opening() {
 
 StepList theSong() {
   return {
-      face(KALIRA, "neutral"),
-      animate(KALIRA, "KaliraChefDrinkingCoffeeL"),
-      moreyPlaysPiano(),
-      face(JENNIFER, "singing"),
-      animate(JENNIFER, "JenniferGesturing"),
-      pauseFor(1),
+      together({
+          face(KALIRA, "neutral"),
+          animate(KALIRA, "KaliraChefDrinkingCoffeeL"),
+          moreyPlaysPiano(),
+          face(JENNIFER, "singing"),
+          animate(JENNIFER, "JenniferGesturing"),
+          pauseFor(1),
+      }),
       line(JENNIFER, "0_jenny", -27),
       atEase(PETERC),
       rideUp(PETERC, walk(SELF, {{OWN_X, 450}})),

@@ -9,17 +9,13 @@ constexpr Dialogue line{"steve_restaurant.Cutscene_EP5_DAY6_DAY_START_"};
 StepList opening() {
   return {
       hide(PLAYER),
-      enterRichardInBed({800, 570}),
-      pose(RICHARD, "lying_normal", "sad"),
-      depth(RICHARD, 50),
-      enterSeated(TOPSY, "Topsy", "topsy", {1000, 540}),
-      pose(TOPSY, "seated_D", "sad"),
-      enterSeated(KALIRA, "KaliraOffice", "kalira", {660, 625}),
-      pose(KALIRA, "seated_R", "sad"),
-      depth(KALIRA, 20),
-      pace(KALIRA, 1.5),
-      enter(ALLISON, "Allison", "allison", {887, 735}),
-      pose(ALLISON, "reading_clipboard", "neutral"),
+      together({enterRichardInBed({800, 570}), pose(RICHARD, "lying_normal", "sad"),
+                depth(RICHARD, 50)}),
+      together({enterSeated(TOPSY, "Topsy", "topsy", {1000, 540}), pose(TOPSY, "seated_D", "sad")}),
+      together({enterSeated(KALIRA, "KaliraOffice", "kalira", {660, 625}),
+                pose(KALIRA, "seated_R", "sad"), depth(KALIRA, 20), pace(KALIRA, 1.5)}),
+      together({enter(ALLISON, "Allison", "allison", {887, 735}),
+                pose(ALLISON, "reading_clipboard", "neutral")}),
       picture("bed", "hospital.hospital/bed_2"),
   };
 }

@@ -14,16 +14,20 @@ StepList topsyEats() { return perform(TOPSY, "TopsyEatingQuicheD", MOUTHFUL); }
 
 StepList opening() {
   return {
-      hide(PLAYER),
-      enterSeated(KALIRA, "KaliraOffice", "kalira", {306, 542}),
-      depth(KALIRA, 10),
-      enterSeated(TOPSY, "Topsy", "topsy", {411, 542}),
-      depth(TOPSY, 50),
-      enterRichardInBed({798, 567}),
-      pose(RICHARD, "lying_normal", "sleeping"),
-      depth(RICHARD, 500),
-      pose(KALIRA, "seated_quiche_thoughtful_D", "sleeping"),
-      pose(TOPSY, "seated_quiche_explaining_D", "normal"),
+      together({
+          hide(PLAYER),
+          enterSeated(KALIRA, "KaliraOffice", "kalira", {306, 542}),
+          depth(KALIRA, 10),
+          enterSeated(TOPSY, "Topsy", "topsy", {411, 542}),
+          depth(TOPSY, 50),
+          enterRichardInBed({798, 567}),
+          pose(RICHARD, "lying_normal", "sleeping"),
+          depth(RICHARD, 500),
+      }),
+      together({
+          pose(KALIRA, "seated_quiche_thoughtful_D", "sleeping"),
+          pose(TOPSY, "seated_quiche_explaining_D", "normal"),
+      }),
   };
 }
 

@@ -8,10 +8,13 @@ constexpr Dialogue line{"steve_restaurant.Cutscene_EP5_DAY8_DAY_START_"};
 
 StepList opening() {
   return {
-      hide(PLAYER),
-      enter(KALIRA, "KaliraOffice", "kalira", {806, 829}),
-      depth(KALIRA, 20),
-      enterRichardInBed({780, 575}),
+      together({
+          hide(PLAYER),
+          enter(KALIRA, "KaliraOffice", "kalira", {806, 829}),
+          depth(KALIRA, 20),
+          enterRichardInBed({780, 575}),
+      }),
+      // A moment later he lies back.
       pose(RICHARD, "lying_normal", "sleeping"),
   };
 }

@@ -11,11 +11,12 @@ StepList opening() {
       hide(PLAYER),
       atDusk(),
       lowerCabin,
-      enter(KALIRA, "KaliraChef", "kalira", {900, 500}),
-      enterSeated(MOREY, "Morey", "morey", {830, 300}),
-      enterInCabin(STEVE, "Steve", "steve"),
-      pose(MOREY, "seated_D", "happy"),
-      pose(KALIRA, "holding_envelope", "neutral"),
+      together({
+          enter(KALIRA, "KaliraChef", "kalira", {900, 500}),
+          enterSeated(MOREY, "Morey", "morey", {830, 300}),
+          enterInCabin(STEVE, "Steve", "steve"),
+      }),
+      together({pose(MOREY, "seated_D", "happy"), pose(KALIRA, "holding_envelope", "neutral")}),
   };
 }
 
