@@ -2,9 +2,9 @@
 
 namespace kalira::barbecue {
 
-StepList openByDay() { return {hide(PLAYER), beforeDusk()}; }
+StepList openByDay() { return together({hide(PLAYER), beforeDusk()}); }
 
-StepList openAtDusk() { return {hide(PLAYER), showLayer("background_dusk")}; }
+StepList openAtDusk() { return together({hide(PLAYER), showLayer("background_dusk")}); }
 
 StepList propBeside(const Who& who, Name item, Position2 offset) {
   return [who, name = String(item), offset] {

@@ -81,17 +81,17 @@ StepList theGuestsReact() {
   };
 }
 
-// It is arranged in the dark.
+// It is arranged in the dark, all at once.
 StepList still(const StepList& arrangement) {
-  return {fadeToBlack(), arrangement, fadeBack(), untilClick()};
+  return {fadeToBlack(), together(arrangement), fadeBack(), untilClick()};
 }
 
 StepList figure(const Who& who, Spot spot, Name pose_name, Name expression) {
-  return {place(who, spot), pose(who, pose_name, expression)};
+  return together({place(who, spot), pose(who, pose_name, expression)});
 }
 
 StepList seatedFigure(const Who& who, Spot seat, Name pose_name, Name expression) {
-  return {sit(who, seat), pose(who, pose_name, expression)};
+  return together({sit(who, seat), pose(who, pose_name, expression)});
 }
 
 // Peter and Steve carry Dorothea off.

@@ -39,11 +39,8 @@ StepList firstCall() {
       line(STEVE, "3_steve"),
 
       // The phone goes into his pocket, where it is only heard.
-      propBeside(STEVE, "smartphone", {0, 0}),
-      depth("smartphone", 1000),
-      hide("smartphone"),
-      pose(STEVE, "confused", "confused"),
-      pauseFor(1),
+      together({propBeside(STEVE, "smartphone", {0, 0}), depth("smartphone", 1000),
+                hide("smartphone"), pose(STEVE, "confused", "confused"), pauseFor(1)}),
       pose(STEVE, "thoughtful", "serious"),
       pauseFor(1),
   };
