@@ -252,5 +252,47 @@ TEST(Episode1Scenes, ListenersKeepTheirPoseWhereTheSceneGivesNone) {
   }
 }
 
+// On an engine that runs one step an update, nothing in the office is seen half done: a rider is
+// below the floor from the update in which he shows, and the desk phone tilts just while it is up.
+TEST(Office, ShowsNothingHalfDoneWhereEachStepTakesAnUpdate) {
+  using Whole = bool (*)(const osprel::MapObject&);
+  const Whole rides_once_shown = [](const osprel::MapObject& rider) {
+    return !rider.visible || bool(rider.getVariable<Bool>(ELEVATOR_LOCK));
+  };
+  const Whole tilts_while_up = [](const osprel::MapObject& phone) {
+    return (phone.angle != 0) == (phone.map_position.y < 525);
+  };
+  const struct {
+    Name level;
+    Phase phase;
+    Name id;
+    Whole whole;
+  } cases[] = {
+      {"carlos_restaurant_1", Phase::Finish, "jennifer", rides_once_shown},
+      {"carlos_restaurant_2", Phase::Finish, "jennifer", rides_once_shown},
+      {"carlos_restaurant_5", Phase::Finish, "james", rides_once_shown},
+      {"carlos_restaurant_6", Phase::Finish, "james", rides_once_shown},
+      {"carlos_restaurant_6", Phase::Finish, "jennifer", rides_once_shown},
+      {"carlos_restaurant_7", Phase::Start, "jennifer", rides_once_shown},
+      {"carlos_restaurant_1", Phase::Finish, "earphone_office", tilts_while_up},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(concat(row.level, " ", row.id));
+    Play play(row.level, {.one_step_an_update = true});
+    int updates_seen = 0;
+    int updates_half_done = 0;
+    ASSERT_TRUE(play.playUntil([&] {
+      if (play.phase() != row.phase) return play.phase() > row.phase;
+      if (const Object seen = object(row.id)) {
+        ++updates_seen;
+        if (!row.whole(*seen)) ++updates_half_done;
+      }
+      return false;
+    }));
+    EXPECT_GT(updates_seen, 0);
+    EXPECT_EQ(updates_half_done, 0);
+  }
+}
+
 }  // namespace
 }  // namespace kalira

@@ -255,5 +255,45 @@ TEST(LuigiStory, TheyCastNoShadowFromTheMomentTheySit) {
   }
 }
 
+// On an engine that runs one step an update, a party guest who sits is seen in a seated pose from
+// the update in which he comes on.
+TEST(PartyGuests, SitFromTheFirstUpdateWhereEachStepTakesAnUpdate) {
+  const std::vector<Name> carlos_guests = {"man2", "man3", "teen1", "teen2"};
+  const std::vector<Name> luigi_guests = {"man2", "woman0", "man3", "teen1", "teen2"};
+  const struct {
+    Name level;
+    Phase phase;
+    std::vector<Name> seated;
+  } cases[] = {
+      {"carlos_restaurant_9", Phase::Start, carlos_guests},
+      {"carlos_restaurant_9", Phase::Finish, carlos_guests},
+      {"carlos_restaurant_10", Phase::Start, carlos_guests},
+      {"luigi_restaurant_9", Phase::Start, luigi_guests},
+      {"luigi_restaurant_9", Phase::Finish, luigi_guests},
+      {"luigi_restaurant_10", Phase::Start, luigi_guests},
+      {"farmer_market_10", Phase::Finish, {"man2", "man0", "woman0", "teen2"}},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(concat(row.level, row.phase == Phase::Start ? " start" : " finish"));
+    Play play(row.level, {.one_step_an_update = true});
+    int seen_seated = 0;
+    String first_wrong;
+    ASSERT_TRUE(play.playUntil([&] {
+      if (play.phase() != row.phase) return play.phase() > row.phase;
+      for (const Name id : row.seated) {
+        const Object guest = object(id);
+        if (!guest || !guest->visible || guest->use_shadow) continue;
+        ++seen_seated;
+        if (first_wrong.empty() && !guest->pose.starts_with("seated")) {
+          first_wrong = concat(id, " in ", guest->pose);
+        }
+      }
+      return false;
+    }));
+    EXPECT_GT(seen_seated, 0);
+    EXPECT_EQ(first_wrong, "");
+  }
+}
+
 }  // namespace
 }  // namespace kalira
