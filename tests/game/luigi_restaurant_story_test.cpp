@@ -236,6 +236,18 @@ TEST(LuigiStory, SpeakersKeepTheirPoseWhereTheSceneGivesNone) {
   expectSpokenPoses({{"luigi_restaurant_4", Phase::Start, "0_kalira", "arms_hip", "worried"}});
 }
 
+// Peter sits on, as he sat, while Kalira goes for the purse and Jennifer walks over.
+TEST(LuigiStory, PeterKeepsHisPoseWhileKaliraFetchesThePurse) {
+  Play play("luigi_restaurant_4", WITH_STORY);
+  ASSERT_TRUE(play.playUntil([&play] {
+    return play.phase() == Phase::Finish && KALIRA && KALIRA->pose == "normal2" &&
+           KALIRA->isMoving();
+  }));
+  const String peters_pose = PETERC->pose;
+  ASSERT_TRUE(play.playUntil([] { return JENNIFER->pose == "arms_crossed"; }));
+  EXPECT_EQ(PETERC->pose, peters_pose);
+}
+
 // Whoever sits down loses the shadow as he sits, not a beat later.
 TEST(LuigiStory, TheyCastNoShadowFromTheMomentTheySit) {
   const struct {

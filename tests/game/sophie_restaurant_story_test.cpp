@@ -163,7 +163,24 @@ TEST(SophieStory, SpeakersKeepTheirPoseWhereTheSceneGivesNone) {
   expectSpokenPoses({
       {"sophie_restaurant_4", Phase::Start, "6_james", "seated_pointing_R", "concerned"},
       {"sophie_restaurant_4", Phase::Start, "7_kalira", "seated_opening_arms_L", "surprised"},
+      {"sophie_restaurant_4", Phase::Finish, "12_richard", "smartphone_conserved", "annoyed"},
   });
+}
+
+// Where a scene gives a new pose and no face, the face stays.
+TEST(SophieStory, APoseWithoutAFaceKeepsTheFace) {
+  Play play("sophie_restaurant_4", WITH_STORY);
+  for (const Name body : {"kind", "lean_counter_hip_L"}) {
+    SCOPED_TRACE(body);
+    String face_before;
+    ASSERT_TRUE(play.playUntil([&] {
+      if (play.phase() != Phase::Finish || !KALIRA) return false;
+      if (KALIRA->pose == body) return true;
+      face_before = KALIRA->expression;
+      return false;
+    }));
+    EXPECT_EQ(KALIRA->expression, face_before);
+  }
 }
 
 }  // namespace
