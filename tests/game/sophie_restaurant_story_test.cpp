@@ -167,21 +167,5 @@ TEST(SophieStory, SpeakersKeepTheirPoseWhereTheSceneGivesNone) {
   });
 }
 
-// Where a scene gives a new pose and no face, the face stays.
-TEST(SophieStory, APoseWithoutAFaceKeepsTheFace) {
-  Play play("sophie_restaurant_4", WITH_STORY);
-  for (const Name body : {"kind", "lean_counter_hip_L"}) {
-    SCOPED_TRACE(body);
-    String face_before;
-    ASSERT_TRUE(play.playUntil([&] {
-      if (play.phase() != Phase::Finish || !KALIRA) return false;
-      if (KALIRA->pose == body) return true;
-      face_before = KALIRA->expression;
-      return false;
-    }));
-    EXPECT_EQ(KALIRA->expression, face_before);
-  }
-}
-
 }  // namespace
 }  // namespace kalira

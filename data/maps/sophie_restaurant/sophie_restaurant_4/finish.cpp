@@ -93,7 +93,7 @@ StepList egg() {
       stopAnimation(KALIRA),
       pauseFor(0.6),
       pose(PETER, "arms_crossed_L", "annoyed_egg"),
-      pose(KALIRA, "kind"),
+      pose(KALIRA, "kind", "ecstatic_flour"),
       pauseFor(0.6),
       pose(KALIRA, "conserved", "happy_flour"),
       line(KALIRA, "1_kalira"),
@@ -103,7 +103,7 @@ StepList egg() {
 // She leans on the counter, and the bowl empties itself over him.
 StepList sugar() {
   return {
-      pose(KALIRA, "lean_counter_hip_L"),
+      pose(KALIRA, "lean_counter_hip_L", "smug_smile_flour"),
       hide("bowl_sugar_full"),
       putDown("bowl_sugar_empty", {1055, 725}, 180),
       spin("bowl_sugar_empty", 360, 1),
