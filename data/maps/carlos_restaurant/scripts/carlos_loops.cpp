@@ -41,7 +41,8 @@ StepList workAtCounter() {
 StepList carlosLoop() {
   return {
       // Loaded while he walks, it begins where he stops.
-      together({stopAnimation(SELF), atEase(SELF), untilStill(SELF)}),
+      together({stopAnimation(SELF), atEase(SELF)}),
+      untilStill(SELF),
 
       walkAndWait(SELF, {{760, 930}}),
       work(3),
