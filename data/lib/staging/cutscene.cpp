@@ -24,8 +24,8 @@ StepList prop(Name group, Name sheet, const Prop& row, Spot spot) {
 }  // namespace
 
 StepList say(const Who& speaker, Name key, std::optional<int> dy) {
-  return
-      [speaker, text = String(key), dy] { tabora::actions::showMessage(speaker.get(), text, dy); };
+  return endingItsStep(
+      [speaker, text = String(key), dy] { tabora::actions::showMessage(speaker.get(), text, dy); });
 }
 
 StepList Dialogue::operator()(const Who& speaker, Name key_ending, std::optional<int> dy) const {
@@ -33,7 +33,8 @@ StepList Dialogue::operator()(const Who& speaker, Name key_ending, std::optional
 }
 
 StepList Dialogue::caption(Name key_ending) const {
-  return [key = concat(prefix_, key_ending)] { tabora::actions::showMessage({}, key); };
+  return endingItsStep(
+      [key = concat(prefix_, key_ending)] { tabora::actions::showMessage({}, key); });
 }
 
 StepList enter(Role& role, Name data_object, Name id, Spot spot) {
@@ -54,10 +55,10 @@ StepList enterSeated(Role& role, Name data_object, Name id, Spot seat) {
 
 StepList walkThenPose(const Who& who, const Route& route, Name pose_name, Name expression,
                       double delay) {
-  return [who, route, body = String(pose_name), look = String(expression), delay] {
+  return endingItsStep([who, route, body = String(pose_name), look = String(expression), delay] {
     movePathThenSetPose(
         who.get(), [route] { return pathFor(self(), route); }, body, look, delay);
-  };
+  });
 }
 
 StepList freeze(const Who& who, Name pose_name, Name expression) {
@@ -69,7 +70,8 @@ StepList poseOnArrival(const Who& who, Name pose_name, Name expression) {
 }
 
 StepList poseLoop(const Who& who, const PoseList& poses, PoseInterval interval) {
-  return [who, poses, interval] { randomizePoseAndExpression(who.get(), poses, interval); };
+  return endingItsStep(
+      [who, poses, interval] { randomizePoseAndExpression(who.get(), poses, interval); });
 }
 
 PoseList partyPoses(Name chatting, Name listening, Name drinking) {
@@ -123,7 +125,7 @@ StepList propAt(Name group, Name id, Name item, Spot spot, int offset_z) {
 }
 
 StepList ring(const Who& phone) {
-  return [phone] { phoneRinging(phone.get()); };
+  return endingItsStep([phone] { phoneRinging(phone.get()); });
 }
 
 StepList showLayer(Name layer) {
@@ -149,14 +151,14 @@ StepList fadeMusic() {
 StepList sting(Name bumper) { return together({fadeMusic(), sound(bumper)}); }
 
 StepList switchMap(Name area) {
-  return [name = String(area)] { gameState().prepareMap(name); };
+  return endingItsStep([name = String(area)] { gameState().prepareMap(name); });
 }
 
 StepList switchMap(Name area, Name playlist) {
-  return [name = String(area), music = String(playlist)] {
+  return endingItsStep([name = String(area), music = String(playlist)] {
     handOffPlaylist(music);
     gameState().prepareMap(name);
-  };
+  });
 }
 
 }  // namespace kalira

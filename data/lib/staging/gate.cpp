@@ -24,9 +24,9 @@ StepList clearGate() {
 StepList openGate(Name id) { return together({allowInput(), aimGateAt(id)}); }
 
 StepList untilSelected(Name id) {
-  return [target = String(id)] {
-    waitWhile(!tempState().selected || tempState().selected->id != target);
-  };
+  return holdWhile([target = String(id)] {
+    return !tempState().selected || tempState().selected->id != target;
+  });
 }
 
 StepList closeGate() { return together({forbidInput(), clearGate()}); }

@@ -26,7 +26,7 @@ StepList rideUpTogether(std::initializer_list<Who> riders) {
 }
 
 StepList untilOutOfElevator(const Who& rider) {
-  return [rider] { waitWhile(rider->getVariable<Bool>(ELEVATOR_LOCK)->value); };
+  return holdWhile([rider] { return rider->getVariable<Bool>(ELEVATOR_LOCK)->value; });
 }
 
 StepList untilArrived(const Who& rider) {

@@ -55,11 +55,11 @@ StepList cameraFlash() {
 // fade or the staging before the wait still showed, and does not count. Its clicks come from the
 // second run on. It reads no clock: a cutscene's clock may stand still.
 StepList untilClick() {
-  return [begun = false]() mutable {
+  return holdWhile([begun = false]() mutable {
     const bool clicked = begun && vistal::input().isMouseTriggered();
     begun = !clicked;  // ready for the list to run again
-    waitWhile(!clicked);
-  };
+    return !clicked;
+  });
 }
 
 StepList styleAsCaption() {

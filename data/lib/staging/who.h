@@ -24,6 +24,7 @@ class Who {
   Who& operator=(const Who&) = delete;
   ~Who();
 
+  bool isSelf() const { return is_self_; }
   // Finding nobody is a fault.
   Object get() const { return *operator->(); }
   osprel::MapObject* operator->() const {

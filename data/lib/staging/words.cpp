@@ -7,39 +7,30 @@
 namespace kalira {
 
 StepList pauseFor(double seconds) {
-  return [seconds] { startWaiting(seconds); };
-}
-
-StepList holdWhile(std::function<bool()> condition) {
-  return [condition = std::move(condition)] { waitWhile(condition()); };
+  return endingItsStep([seconds] { startWaiting(seconds); });
 }
 
 StepList untilStill(const Who& who) {
-  return [who] { waitWhile(who->isMoving()); };
+  return holdWhile([who] { return who->isMoving(); });
 }
 
 StepList untilAllStill(std::initializer_list<Who> walkers) {
-  return [all = std::vector<Who>(walkers)] {
-    waitWhile(std::ranges::any_of(all, [](const Who& who) { return who->isMoving(); }));
-  };
+  return holdWhile([all = std::vector<Who>(walkers)] {
+    return std::ranges::any_of(all, [](const Who& who) { return who->isMoving(); });
+  });
 }
 
 StepList untilAnimationEnds(const Who& who) {
-  return [who] { waitWhile(who->isAnyFrameAnimationRunning()); };
+  return holdWhile([who] { return who->isAnyFrameAnimationRunning(); });
 }
 
 StepList untilIdle(const Who& who) {
-  return [who] { waitWhile(who->interpreter.running()); };
+  return holdWhile([who] { return who->interpreter.running(); });
 }
 
 StepList untilSoundEnds(Name sound_name) {
-  return [name = String(sound_name)] { waitWhile(sonra::manager().getPlayingCount(name) > 0); };
-}
-
-StepList together(const StepList& steps) {
-  return [steps] {
-    for (std::size_t i = 0; i < steps.size(); ++i) steps[i]();
-  };
+  return holdWhile(
+      [name = String(sound_name)] { return sonra::manager().getPlayingCount(name) > 0; });
 }
 
 StepList pose(const Who& who, Name pose_name, Name expression) {
@@ -182,37 +173,46 @@ StepList bubble(const Who& who, Name key, double seconds, std::optional<int> dy)
 }
 
 StepList track(const Who& who, const StepList& steps) {
-  return [who, steps] { who->interpreter.registerScript(steps); };
+  return endingItsStep([who, steps = scene(steps)] { who->interpreter.registerScript(steps); });
 }
 
 StepList halt(const Who& who) {
   return [who] { who->clearPath(); };
 }
 
+namespace {
+
+// Nothing that would follow it in a track of his own runs, so there it ends its step.
+StepList droppingHisLists(const Who& who, std::function<void()> act) {
+  return who.isSelf() ? endingItsStep(std::move(act)) : StepList(std::move(act));
+}
+
+}  // namespace
+
 StepList cutTrack(const Who& who) {
-  return [who] { who->interpreter.reset(); };
+  return droppingHisLists(who, [who] { who->interpreter.reset(); });
 }
 
 StepList newTrack(const Who& who, const StepList& steps) {
-  return [who, steps] {
+  return endingItsStep([who, steps = scene(steps)] {
     who->interpreter.reset();
     who->interpreter.registerScript(steps);
-  };
+  });
 }
 
 StepList loopTrack(const Who& who, const StepList& steps) {
-  return [who, steps] {
+  return endingItsStep([who, steps = scene(steps)] {
     who->interpreter.reset();
     who->interpreter.registerScript(steps, true);
-  };
+  });
 }
 
 StepList unitTrack(const Who& who, Name unit) {
-  return [who, path = String(unit)] { who->interpreter.loadScript(path); };
+  return endingItsStep([who, path = String(unit)] { who->interpreter.loadScript(path); });
 }
 
 StepList unitLoop(const Who& who, Name unit) {
-  return [who, path = String(unit)] { who->interpreter.loadScript(path, true); };
+  return endingItsStep([who, path = String(unit)] { who->interpreter.loadScript(path, true); });
 }
 
 }  // namespace kalira

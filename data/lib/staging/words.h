@@ -6,13 +6,13 @@
 #include <functional>
 #include <initializer_list>
 
+#include "data/lib/staging/steps.h"
 #include "data/lib/staging/who.h"
 
 namespace kalira {
 
 // Holds.
 StepList pauseFor(double seconds);
-StepList holdWhile(std::function<bool()> condition);
 StepList untilStill(const Who& who);
 // Until all stand still at once.
 StepList untilAllStill(std::initializer_list<Who> walkers);
@@ -20,8 +20,6 @@ StepList untilAnimationEnds(const Who& who);
 // Until the lists on his interpreter have run out.
 StepList untilIdle(const Who& who);
 StepList untilSoundEnds(Name sound_name);
-// Makes one step of several, so that their holds run side by side. Of its pauses the last counts.
-StepList together(const StepList& steps);
 
 // Body and face.
 StepList pose(const Who& who, Name pose_name, Name expression);
@@ -74,7 +72,8 @@ StepList sound(Name sound_name);
 // A bubble that closes by itself.
 StepList bubble(const Who& who, Name key, double seconds, std::optional<int> dy = {});
 
-// Tracks: lists that run on someone's interpreter, beside this one. In them he is SELF.
+// Tracks: lists that run on someone's interpreter, beside this one. In them he is SELF. Their steps
+// are grouped as a scene's are.
 StepList track(const Who& who, const StepList& steps);
 // Drops what is left of his walk.
 StepList halt(const Who& who);

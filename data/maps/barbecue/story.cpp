@@ -16,17 +16,17 @@ StepList propBeside(const Who& who, Name item, Position2 offset) {
 
 Units story() {
   return {
-      {"barbecue_1/start", day1Start},    {"barbecue_1/finish", day1Finish},
-      {"barbecue_2/start", day2Start},    {"barbecue_2/finish", day2Finish},
-      {"barbecue_3/start", day3Start},    {"barbecue_3/finish", day3Finish},
-      {"barbecue_4/start", day4Start},    {"barbecue_4/finish", day4Finish},
-      {"barbecue_5/start", day5Start},    {"barbecue_5/finish", day5Finish},
-      {"barbecue_6/start", day6Start},    {"barbecue_6/finish", day6Finish},
-      {"barbecue_7/start", day7Start},    {"barbecue_7/finish", day7Finish},
-      {"barbecue_8/start", day8Start},    {"barbecue_8/finish", day8Finish},
-      {"barbecue_9/start", day9Start},    {"barbecue_9/finish", day9Finish},
-      {"barbecue_10/start", day10Start},  {"barbecue_10/finish", day10Finish},
-      {"barbecue_x1/start", extra1Start}, {"barbecue_x1/finish", extra1Finish},
+      {"barbecue_1/start", scene<day1Start>},    {"barbecue_1/finish", scene<day1Finish>},
+      {"barbecue_2/start", scene<day2Start>},    {"barbecue_2/finish", scene<day2Finish>},
+      {"barbecue_3/start", scene<day3Start>},    {"barbecue_3/finish", scene<day3Finish>},
+      {"barbecue_4/start", scene<day4Start>},    {"barbecue_4/finish", scene<day4Finish>},
+      {"barbecue_5/start", scene<day5Start>},    {"barbecue_5/finish", scene<day5Finish>},
+      {"barbecue_6/start", scene<day6Start>},    {"barbecue_6/finish", scene<day6Finish>},
+      {"barbecue_7/start", scene<day7Start>},    {"barbecue_7/finish", scene<day7Finish>},
+      {"barbecue_8/start", scene<day8Start>},    {"barbecue_8/finish", scene<day8Finish>},
+      {"barbecue_9/start", scene<day9Start>},    {"barbecue_9/finish", scene<day9Finish>},
+      {"barbecue_10/start", scene<day10Start>},  {"barbecue_10/finish", scene<day10Finish>},
+      {"barbecue_x1/start", scene<extra1Start>}, {"barbecue_x1/finish", scene<extra1Finish>},
   };
 }
 

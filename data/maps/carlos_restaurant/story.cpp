@@ -37,8 +37,10 @@ StepList enterLawyer2() {
                    animate(LAWYER2, "Woman0FranticTypingL")});
 }
 
+StepList lawyer3AtWork() { return endingItsStep(office::startAnimationLawyer3); }
+
 StepList enterLawyer3() {
-  return together({enter(LAWYER3, "Man2", "lawyer3", {1131, 907}), office::startAnimationLawyer3});
+  return together({enter(LAWYER3, "Man2", "lawyer3", {1131, 907}), lawyer3AtWork()});
 }
 
 StepList sendCabinDown() {
@@ -47,18 +49,29 @@ StepList sendCabinDown() {
 
 Units story() {
   return {
-      {"scripts/carlos_loop", carlosLoop},          {"scripts/carlos_loop2", carlosLoop2},
-      {"carlos_restaurant_1/tutorial", tutorial},   {"carlos_restaurant_1/start", day1Start},
-      {"carlos_restaurant_1/finish", day1Finish},   {"carlos_restaurant_2/start", day2Start},
-      {"carlos_restaurant_2/finish", day2Finish},   {"carlos_restaurant_3/start", day3Start},
-      {"carlos_restaurant_3/finish", day3Finish},   {"carlos_restaurant_4/start", day4Start},
-      {"carlos_restaurant_4/finish", day4Finish},   {"carlos_restaurant_5/start", day5Start},
-      {"carlos_restaurant_5/finish", day5Finish},   {"carlos_restaurant_6/start", day6Start},
-      {"carlos_restaurant_6/finish", day6Finish},   {"carlos_restaurant_7/start", day7Start},
-      {"carlos_restaurant_7/finish", day7Finish},   {"carlos_restaurant_8/start", day8Start},
-      {"carlos_restaurant_8/finish", day8Finish},   {"carlos_restaurant_9/start", day9Start},
-      {"carlos_restaurant_9/finish", day9Finish},   {"carlos_restaurant_10/start", day10Start},
-      {"carlos_restaurant_10/finish", day10Finish},
+      {"scripts/carlos_loop", carlosLoop},
+      {"scripts/carlos_loop2", carlosLoop2},
+      {"carlos_restaurant_1/tutorial", scene<tutorial>},
+      {"carlos_restaurant_1/start", scene<day1Start>},
+      {"carlos_restaurant_1/finish", scene<day1Finish>},
+      {"carlos_restaurant_2/start", scene<day2Start>},
+      {"carlos_restaurant_2/finish", scene<day2Finish>},
+      {"carlos_restaurant_3/start", scene<day3Start>},
+      {"carlos_restaurant_3/finish", scene<day3Finish>},
+      {"carlos_restaurant_4/start", scene<day4Start>},
+      {"carlos_restaurant_4/finish", scene<day4Finish>},
+      {"carlos_restaurant_5/start", scene<day5Start>},
+      {"carlos_restaurant_5/finish", scene<day5Finish>},
+      {"carlos_restaurant_6/start", scene<day6Start>},
+      {"carlos_restaurant_6/finish", scene<day6Finish>},
+      {"carlos_restaurant_7/start", scene<day7Start>},
+      {"carlos_restaurant_7/finish", scene<day7Finish>},
+      {"carlos_restaurant_8/start", scene<day8Start>},
+      {"carlos_restaurant_8/finish", scene<day8Finish>},
+      {"carlos_restaurant_9/start", scene<day9Start>},
+      {"carlos_restaurant_9/finish", scene<day9Finish>},
+      {"carlos_restaurant_10/start", scene<day10Start>},
+      {"carlos_restaurant_10/finish", scene<day10Finish>},
   };
 }
 

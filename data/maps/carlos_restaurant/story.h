@@ -15,6 +15,8 @@ StepList enterPartyGuests(PoseInterval interval = {});
 // The office's lawyers. The first two type; the third goes between the copier and the printer.
 StepList enterLawyer1();
 StepList enterLawyer2();
+// He takes up his round of the copier and the printer.
+StepList lawyer3AtWork();
 StepList enterLawyer3();
 // After a rider has left it.
 StepList sendCabinDown();

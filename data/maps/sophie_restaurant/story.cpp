@@ -32,16 +32,26 @@ StepList romanticCue() {
 
 Units story() {
   return {
-      {"sophie_restaurant_1/start", day1Start},   {"sophie_restaurant_1/finish", day1Finish},
-      {"sophie_restaurant_2/start", day2Start},   {"sophie_restaurant_2/finish", day2Finish},
-      {"sophie_restaurant_3/start", day3Start},   {"sophie_restaurant_3/finish", day3Finish},
-      {"sophie_restaurant_4/start", day4Start},   {"sophie_restaurant_4/finish", day4Finish},
-      {"sophie_restaurant_5/start", day5Start},   {"sophie_restaurant_5/finish", day5Finish},
-      {"sophie_restaurant_6/start", day6Start},   {"sophie_restaurant_6/finish", day6Finish},
-      {"sophie_restaurant_7/start", day7Start},   {"sophie_restaurant_7/finish", day7Finish},
-      {"sophie_restaurant_8/start", day8Start},   {"sophie_restaurant_8/finish", day8Finish},
-      {"sophie_restaurant_9/start", day9Start},   {"sophie_restaurant_9/finish", day9Finish},
-      {"sophie_restaurant_10/start", day10Start}, {"sophie_restaurant_10/finish", day10Finish},
+      {"sophie_restaurant_1/start", scene<day1Start>},
+      {"sophie_restaurant_1/finish", scene<day1Finish>},
+      {"sophie_restaurant_2/start", scene<day2Start>},
+      {"sophie_restaurant_2/finish", scene<day2Finish>},
+      {"sophie_restaurant_3/start", scene<day3Start>},
+      {"sophie_restaurant_3/finish", scene<day3Finish>},
+      {"sophie_restaurant_4/start", scene<day4Start>},
+      {"sophie_restaurant_4/finish", scene<day4Finish>},
+      {"sophie_restaurant_5/start", scene<day5Start>},
+      {"sophie_restaurant_5/finish", scene<day5Finish>},
+      {"sophie_restaurant_6/start", scene<day6Start>},
+      {"sophie_restaurant_6/finish", scene<day6Finish>},
+      {"sophie_restaurant_7/start", scene<day7Start>},
+      {"sophie_restaurant_7/finish", scene<day7Finish>},
+      {"sophie_restaurant_8/start", scene<day8Start>},
+      {"sophie_restaurant_8/finish", scene<day8Finish>},
+      {"sophie_restaurant_9/start", scene<day9Start>},
+      {"sophie_restaurant_9/finish", scene<day9Finish>},
+      {"sophie_restaurant_10/start", scene<day10Start>},
+      {"sophie_restaurant_10/finish", scene<day10Finish>},
   };
 }
 

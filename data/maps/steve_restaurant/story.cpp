@@ -52,16 +52,26 @@ StepList putDown(Name id, Name item, Spot spot, int offset_z) {
 
 Units story() {
   return {
-      {"steve_restaurant_1/start", day1Start},   {"steve_restaurant_1/finish", day1Finish},
-      {"steve_restaurant_2/start", day2Start},   {"steve_restaurant_2/finish", day2Finish},
-      {"steve_restaurant_3/start", day3Start},   {"steve_restaurant_3/finish", day3Finish},
-      {"steve_restaurant_4/start", day4Start},   {"steve_restaurant_4/finish", day4Finish},
-      {"steve_restaurant_5/start", day5Start},   {"steve_restaurant_5/finish", day5Finish},
-      {"steve_restaurant_6/start", day6Start},   {"steve_restaurant_6/finish", day6Finish},
-      {"steve_restaurant_7/start", day7Start},   {"steve_restaurant_7/finish", day7Finish},
-      {"steve_restaurant_8/start", day8Start},   {"steve_restaurant_8/finish", day8Finish},
-      {"steve_restaurant_9/start", day9Start},   {"steve_restaurant_9/finish", day9Finish},
-      {"steve_restaurant_10/start", day10Start}, {"steve_restaurant_10/finish", day10Finish},
+      {"steve_restaurant_1/start", scene<day1Start>},
+      {"steve_restaurant_1/finish", scene<day1Finish>},
+      {"steve_restaurant_2/start", scene<day2Start>},
+      {"steve_restaurant_2/finish", scene<day2Finish>},
+      {"steve_restaurant_3/start", scene<day3Start>},
+      {"steve_restaurant_3/finish", scene<day3Finish>},
+      {"steve_restaurant_4/start", scene<day4Start>},
+      {"steve_restaurant_4/finish", scene<day4Finish>},
+      {"steve_restaurant_5/start", scene<day5Start>},
+      {"steve_restaurant_5/finish", scene<day5Finish>},
+      {"steve_restaurant_6/start", scene<day6Start>},
+      {"steve_restaurant_6/finish", scene<day6Finish>},
+      {"steve_restaurant_7/start", scene<day7Start>},
+      {"steve_restaurant_7/finish", scene<day7Finish>},
+      {"steve_restaurant_8/start", scene<day8Start>},
+      {"steve_restaurant_8/finish", scene<day8Finish>},
+      {"steve_restaurant_9/start", scene<day9Start>},
+      {"steve_restaurant_9/finish", scene<day9Finish>},
+      {"steve_restaurant_10/start", scene<day10Start>},
+      {"steve_restaurant_10/finish", scene<day10Finish>},
   };
 }
 

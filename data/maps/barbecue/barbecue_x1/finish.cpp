@@ -34,7 +34,7 @@ StepList verdict() {
   return {
       line(MAN0, "critic_1_2_0"),
       pose(MAN0, "seated_wave_R_pose", "neutral"),
-      announceRating,
+      endingItsStep(announceRating),
   };
 }
 

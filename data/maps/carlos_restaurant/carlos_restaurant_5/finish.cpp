@@ -144,7 +144,7 @@ StepList jamesLeaves() {
       walkToAndWait(JAMES, {1919, 120}),
       hide(JAMES),
 
-      office::startAnimationLawyer3,
+      lawyer3AtWork(),
       sit(LAWYER1, {322, 866}),
       animate(LAWYER1, "Man3FranticTypingR"),
       sit(LAWYER2, {1376, 556}),

@@ -141,7 +141,7 @@ StepList jenniferOnHerWay() {
       depth(LAWYER2, 0),
       depth(LAWYER3, 0),
       untilStill(LAWYER3),
-      office::startAnimationLawyer3,
+      lawyer3AtWork(),
       untilStill(KALIRA),
   };
 }

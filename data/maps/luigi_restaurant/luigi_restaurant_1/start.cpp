@@ -190,10 +190,10 @@ StepList luigiWelcomesHer() {
       pose(LUIGI, "welcoming", "ecstatic"),
       pauseFor(0.5),
       pose(KALIRA, "arms_closed", "neutral"),
-      [] {
+      endingItsStep([] {
         tabora::actions::showMessage(LUIGI, "luigi_restaurant.Cutscene_EP3_DAY1_DAY_START_8_luigi",
                                      luigisBubbleOffset());
-      },
+      }),
 
       face(LUIGI, "happy"),
       [] { LUIGI->movePath(luigisWayToTheCorner()); },
@@ -224,7 +224,7 @@ StepList slinkOut(const Route& way_to_the_door) {
 
 // He leaves only from one of his two refuges.
 StepList moreyMakesForTheDoor() {
-  return [] {
+  return endingItsStep([] {
     const auto standsAt = [centre = MOREY->position_center()](Position2 refuge) {
       return centre == refuge.toMvec2f();
     };
@@ -233,8 +233,8 @@ StepList moreyMakesForTheDoor() {
     const Route along_the_wall{{665, 860}, {1565, 860}, {1565, 665}, {1470, 665}};
     MOREY->interpreter.reset();
     MOREY->interpreter.registerScript(
-        slinkOut(standsAt(LEFT_REFUGE) ? along_the_wall : Route{{1470, 665}}));
-  };
+        scene(slinkOut(standsAt(LEFT_REFUGE) ? along_the_wall : Route{{1470, 665}})));
+  });
 }
 
 StepList moreyLeaves() {

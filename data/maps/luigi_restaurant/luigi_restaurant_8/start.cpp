@@ -9,7 +9,7 @@ constexpr Dialogue line{"luigi_restaurant.Cutscene_EP3_DAY8_DAY_START_"};
 constexpr Position2 PETERS_HAND{820, 485};
 
 StepList aFewSeconds() {
-  return [] { startWaiting(qbind::randf(3, 5)); };
+  return endingItsStep([] { startWaiting(qbind::randf(3, 5)); });
 }
 
 // Morey tries a few bars, and writes them down. What he does not hold lies on his table.

@@ -1,0 +1,115 @@
+#include "data/lib/staging/steps.h"
+
+#include <optional>
+
+#include "data/lib/prelude.h"
+
+namespace kalira {
+namespace {
+
+using osprel::Step;
+
+struct Wait {
+  std::function<bool()> holds;
+  void operator()() const { waitWhile(holds()); }
+};
+
+struct Ending {
+  std::function<void()> act;
+  void operator()() const { act(); }
+};
+
+struct Apart {
+  Step act;
+  void operator()() const { act(); }
+};
+
+struct Together {
+  StepList steps;
+  void operator()() const {
+    for (std::size_t i = 0; i < steps.size(); ++i) steps[i]();
+  }
+};
+
+// A wait, and what follows it once it has passed.
+struct WaitThen {
+  Wait wait;
+  Together then;
+  void operator()() const {
+    if (wait.holds()) return waitWhile(true);
+    then();
+  }
+};
+
+enum class Kind { Plain, Ends, Waits, Alone };
+
+Kind kindOf(const Step& step) {
+  if (step.target<Wait>()) return Kind::Waits;
+  if (step.target<Ending>()) return Kind::Ends;
+  const auto* group = step.target<Together>();
+  if (!group) return step.target<Apart>() || step.target<WaitThen>() ? Kind::Alone : Kind::Plain;
+  Kind kind = Kind::Plain;
+  for (std::size_t i = 0; i < group->steps.size(); ++i) {
+    switch (kindOf(group->steps[i])) {
+      case Kind::Waits:
+      case Kind::Alone:
+        return Kind::Alone;  // it waits as it stands, doing all of it again on each update
+      case Kind::Ends: kind = Kind::Ends; break;
+      case Kind::Plain: break;
+    }
+  }
+  return kind;
+}
+
+}  // namespace
+
+StepList scene(const StepList& words) {
+  StepList steps;
+  std::optional<Wait> wait;
+  StepList then;
+  const auto endStep = [&] {
+    if (wait) {
+      steps += WaitThen{*wait, {then}};
+    } else if (then.size() == 1) {
+      steps += then;
+    } else if (then.size() > 1) {
+      steps += Together{then};
+    }
+    wait.reset();
+    then = {};
+  };
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    const Step& word = words[i];
+    switch (kindOf(word)) {
+      case Kind::Plain: then += word; break;
+      case Kind::Ends:
+        then += word;
+        endStep();
+        break;
+      case Kind::Waits:
+        endStep();
+        wait = *word.target<Wait>();
+        break;
+      case Kind::Alone:
+        endStep();
+        steps += word;
+        break;
+    }
+  }
+  endStep();
+  return steps;
+}
+
+StepList apart(const StepList& words) {
+  StepList steps;
+  for (std::size_t i = 0; i < words.size(); ++i) steps += Apart{words[i]};
+  return steps;
+}
+
+StepList together(const StepList& steps) { return Together{steps}; }
+
+StepList holdWhile(std::function<bool()> condition) { return Wait{std::move(condition)}; }
+
+StepList endingItsStep(std::function<void()> act) { return Ending{std::move(act)}; }
+
+}  // namespace kalira

@@ -1,0 +1,44 @@
+// What a step of a scene is. A scene is written one action to a line, and an engine may run one
+// step an update; so the words are grouped into steps by one rule, and a beat shows whole either
+// way:
+//
+// - the words without a hold run in one step with the pause or the line that ends them;
+// - a wait begins a step: while it holds, nothing else of its step runs, and the words after it run
+//   in the update in which it passes;
+// - a map switch ends its step, and the words after it begin the next one on the new map;
+// - so does a word that starts a track, so that the track has run up to its first hold before the
+//   scene goes on (the engine runs a list queued on an idle object before the next step), and one
+//   that drops the lists of the track that it is in, since nothing after it would run there.
+//
+// Where the scene's steps must come one after the other, `apart` keeps them so.
+#pragma once
+
+#include <functional>
+
+#include "engine/steps.h"
+
+namespace kalira {
+
+using osprel::StepList;
+
+// The steps of a scene, or of a track, grouped by the rule.
+StepList scene(const StepList& words);
+// The steps that a scene unit gives, grouped: `{"carlos_restaurant_2/start", scene<day2Start>}`.
+template <StepList (*Build)()>
+StepList scene() {
+  return scene(Build());
+}
+
+// Each of these words is a step of its own.
+StepList apart(const StepList& words);
+
+// Makes one step of several, so that their holds run side by side. Of its pauses the last counts.
+StepList together(const StepList& steps);
+
+// The two kinds of step that the rule tells apart, for the words that make them. Every wait is one
+// of these: while the condition holds, the list waits.
+StepList holdWhile(std::function<bool()> condition);
+// A step that ends the step it is grouped in: a pause, a line, a map switch.
+StepList endingItsStep(std::function<void()> act);
+
+}  // namespace kalira
