@@ -175,8 +175,7 @@ StepList customerSpawn() {
 
       rise,
       holdWhile([] { return belowFloor(self()->map_position) != startingPointOf(guest()); }),
-      elevatorOpen,
-      pauseFor(DOOR_TIME),
+      together({elevatorOpen, pauseFor(DOOR_TIME)}),
 
       stepOut,
       holdWhile([] { return self()->map_position != ELEVATOR_FRONT_POSITION.get(); }),
