@@ -252,6 +252,16 @@ TEST(Episode1Scenes, ListenersKeepTheirPoseWhereTheSceneGivesNone) {
   }
 }
 
+// A pose alone leaves the face as it was: James tastes a cookie still surprised, and Jennifer takes
+// the plate still disappointed.
+TEST(Episode1Scenes, APoseAloneKeepsTheFace) {
+  Play play("carlos_restaurant_5", WITH_STORY);
+  ASSERT_TRUE(play.playUntil([] { return JAMES && JAMES->pose == "takes_cookie"; }));
+  EXPECT_EQ(JAMES->expression, "surprised");
+  ASSERT_TRUE(play.playUntil([] { return JENNIFER->pose == "takes_plate"; }));
+  EXPECT_EQ(JENNIFER->expression, "disappointed");
+}
+
 // On an engine that runs one step an update, nothing in the office is seen half done: a rider is
 // below the floor from the update in which he shows, and the desk phone tilts just while it is up.
 TEST(Office, ShowsNothingHalfDoneWhereEachStepTakesAnUpdate) {

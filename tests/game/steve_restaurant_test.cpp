@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include "data/game.h"
@@ -34,6 +35,16 @@ bool areDoorsOpen() { return !isShown("door_elevator_left"); }
 bool isCabinTaken() { return ELEVATOR_BOTTOM->valueOf<Bool>(ELEVATOR_LOCKED); }
 bool isCabinUp() { return ELEVATOR_BOTTOM->map_position == ELEVATOR_BOTTOM_POSITION.get(); }
 bool plays(Name id) { return object(id)->isAnyFrameAnimationRunning(); }
+
+// The groups in the cabin, by their leaders: it carries its riders without a walk animation.
+std::set<Name> groupsRiding() {
+  std::set<Name> riding;
+  for (const Customer& guest : MAP->customers) {
+    if (!guest->move_animation_enabled)
+      riding.insert(guest->leader ? guest->leader->id : guest->id);
+  }
+  return riding;
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Episode5, FailingTask,
@@ -96,11 +107,7 @@ TEST(SteveElevator, BringsEverybodyUpInALongAndCrowdedDay) {
     play.begin(level.name);
     std::set<Name> riding;
     ASSERT_TRUE(play.playUntil([&] {
-      riding.clear();
-      for (const Customer& guest : MAP->customers) {
-        if (!guest->move_animation_enabled)
-          riding.insert(guest->leader ? guest->leader->id : guest->id);
-      }
+      riding = groupsRiding();
       const bool cabin_left_with_open_doors = areDoorsOpen() && !isCabinUp() && riding.empty();
       return riding.size() > 1 || cabin_left_with_open_doors || play.phase() == Phase::Over;
     }));
@@ -109,6 +116,27 @@ TEST(SteveElevator, BringsEverybodyUpInALongAndCrowdedDay) {
     EXPECT_GT(play.engine.course.result()->served, 100);
     EXPECT_TRUE(isCabinUp() && !isCabinTaken() && !areDoorsOpen());
   }
+}
+
+// Three groups come at once, so their first steps run in the same update. Where each step takes an
+// update, they still ride one after the other.
+TEST(SteveElevator, GroupsThatComeAtOnceRideInTurnWhereEachStepTakesAnUpdate) {
+  Play play("steve_restaurant_1", {.story = false, .one_step_an_update = true});
+  closeForOthers();
+  sendUp({"first"}, "table0");
+  sendUp({"leader", "follower"}, "table1");
+  sendUp({"last"}, "table2");
+  std::size_t most_riding = 0;
+  ASSERT_TRUE(play.until(
+      [&] {
+        most_riding = std::max(most_riding, groupsRiding().size());
+        return std::ranges::none_of(
+            StringArray{"first", "leader", "follower", "last"},
+            [](const String& id) { return object(id)->interpreter.running(); });
+      },
+      60));
+  EXPECT_EQ(most_riding, 1U);
+  EXPECT_TRUE(isCabinUp() && !isCabinTaken() && !areDoorsOpen());
 }
 
 TEST(SteveElevator, PairOfTheCastStepsOutInTurnAndOneRidesDownForGood) {

@@ -66,11 +66,11 @@ StepList emilyLooksAround() {
       line(KALIRA, "3_kalira"),
 
       // She takes the place in once more.
-      pose(EMILY, "thoughtful", "thinking"),
+      pose(EMILY, "thoughtful"),
       pauseFor(1),
-      pose(EMILY, "looking_left_D", "neutral"),
+      pose(EMILY, "looking_left_D"),
       pauseFor(1.4),
-      pose(EMILY, "looking_right_D", "neutral"),
+      pose(EMILY, "looking_right_D"),
       pauseFor(1.4),
       line(EMILY, "4_emily"),
   };

@@ -100,7 +100,7 @@ StepList cookies() {
       pauseFor(1),
 
       // James tries one.
-      pose(JAMES, "takes_cookie", "happy"),
+      pose(JAMES, "takes_cookie"),
       pose(KALIRA, "giving_cookies_L"),
       pauseFor(1),
       pose(JAMES, "thoughtful_cookie", "grim_smile"),
@@ -116,7 +116,7 @@ StepList cookies() {
 
 StepList jenniferTakesThePlate() {
   return {
-      pose(JENNIFER, "takes_plate", "fake_smile"),
+      pose(JENNIFER, "takes_plate"),
       walkStraight(JENNIFER, Direction::Right, 206),
       untilStill(JENNIFER),
       pose(KALIRA, "conserved", "surprised"),

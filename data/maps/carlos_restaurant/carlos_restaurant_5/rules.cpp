@@ -50,26 +50,35 @@ void prepare() {
 }
 
 // Each box has a node of its own name.
-void setDown(Name id, Position2 at, Name shadow_id, Position2 shadow_at) {
-  const bool in_play = gameState().isLevelStarted();
-  createTaskObject({.id = id,
-                    .data_object = "CR_Box",
-                    .at = at,
-                    .stand = id,
-                    .activation_script = "/carlos_restaurant_5/progress_interactable_activate",
-                    .hidden = !in_play});
-  const Object shadow = createPropItem(
-      {.levelName = "carlos_restaurant", .itemName = "box_shadow", .itemId = String(shadow_id)},
-      shadow_at.x, shadow_at.y);
-  shadow->offset_z = -200;
-  shadow->visible = in_play;
-}
+constexpr struct {
+  Name id;
+  Position2 at;
+  Name shadow;
+  Position2 shadow_at;
+} BOXES[] = {
+    {TASK_BOX_1_ID, {551, 480}, "task_box_shadow1", {561, 500}},
+    {TASK_BOX_2_ID, {327, 957}, "task_box_shadow2", {337, 977}},
+    {TASK_BOX_3_ID, {1490, 630}, "task_box_shadow3", {1490, 640}},
+};
 
 void init() {
-  setDown(TASK_BOX_1_ID, {551, 480}, "task_box_shadow1", {561, 500});
-  setDown(TASK_BOX_2_ID, {327, 957}, "task_box_shadow2", {337, 977});
-  setDown(TASK_BOX_3_ID, {1490, 630}, "task_box_shadow3", {1490, 640});
-  if (!gameState().isLevelStarted()) return;
+  const bool in_play = gameState().isLevelStarted();
+  for (const auto& box : BOXES) {
+    createTaskObject({.id = box.id,
+                      .data_object = "CR_Box",
+                      .at = box.at,
+                      .stand = box.id,
+                      .activation_script = "/carlos_restaurant_5/progress_interactable_activate",
+                      .hidden = !in_play});
+  }
+  for (const auto& box : BOXES) {
+    const Object shadow = createPropItem(
+        {.levelName = "carlos_restaurant", .itemName = "box_shadow", .itemId = String(box.shadow)},
+        box.shadow_at.x, box.shadow_at.y);
+    shadow->offset_z = -200;
+    shadow->visible = in_play;
+  }
+  if (!in_play) return;
 
   createFiestaFlowers();
   hideAll({"fiesta_flowers_1", "fiesta_flowers_2"});

@@ -20,7 +20,10 @@ void attendToJames() {
   const Customer james = customer(JAMES_PERMANENT_ID);
   Bool& ordered = james->variable<Bool>(JAMES_ORDERED_VARIABLE_ID);
   Int& served = gameState().variable<Int>(TASK_COUNTER);
-  if (james->mood < LOWEST_MOOD) tasks::fail();
+  if (james->mood < LOWEST_MOOD) {
+    tasks::_showDescription();
+    tasks::fail();
+  }
   if (james->getCurrentState() == State::WaitingNeutral) {
     if (ordered) {
       TIMER.restart();
@@ -36,7 +39,10 @@ void attendToJames() {
     gameState().addScore(ORDER_SCORE);
   }
   tasks::setIndicators(served);
-  if (served >= ORDERS) tasks::complete();
+  if (served >= ORDERS) {
+    tasks::_showDescription();
+    tasks::complete();
+  }
 }
 
 void prepare() {

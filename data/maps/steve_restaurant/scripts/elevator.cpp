@@ -127,7 +127,12 @@ void lineUpFollowers() {
   }
 }
 
+// Waits until the cabin is free and still, and takes it in the run that finds it so: no other group
+// can find it free in between, however the engine spreads the steps over its updates.
 void callCabin() {
+  const bool taken = isLocked() || ELEVATOR_BOTTOM->isMoving();
+  waitWhile(taken);
+  if (taken) return;
   if (holdsTheLock()) isLocked() = true;
   if (isCabinDown()) return;
   for (const Object& part : {Object(ELEVATOR_BOTTOM), Object(ELEVATOR_TOP)}) {
@@ -164,15 +169,13 @@ void releaseCabin() {
 StepList customerSpawn() {
   return {
       lineUpFollowers,
-      holdWhile([] { return isLocked() || ELEVATOR_BOTTOM->isMoving(); }),
       callCabin,
       holdWhile([] { return !isCabinDown(); }),
       holdWhile([] { return !holdsTheLock() && !lastOfGroup()->isMoving(); }),
 
       rise,
       holdWhile([] { return belowFloor(self()->map_position) != startingPointOf(guest()); }),
-      elevatorOpen,
-      pauseFor(DOOR_TIME),
+      together({elevatorOpen, pauseFor(DOOR_TIME)}),
 
       stepOut,
       holdWhile([] { return self()->map_position != ELEVATOR_FRONT_POSITION.get(); }),
