@@ -53,6 +53,7 @@ class Script : public osprel::Interpreter {
   void skipToLastStep();
 
   bool isRunning() const { return !tracks_.empty(); }
+  bool isLooping() const { return !tracks_.empty() && tracks_.front().loop; }
   bool isOnLastStep() const { return in_step_ && on_last_step_; }
   // Of the step that runs or ran last, counted from 1.
   std::size_t stepNumber() const { return step_number_; }

@@ -55,10 +55,11 @@ StepList enterSeated(Role& role, Name data_object, Name id, Spot seat) {
 
 StepList walkThenPose(const Who& who, const Route& route, Name pose_name, Name expression,
                       double delay) {
-  return endingItsStep([who, route, body = String(pose_name), look = String(expression), delay] {
-    movePathThenSetPose(
-        who.get(), [route] { return pathFor(self(), route); }, body, look, delay);
-  });
+  return startingATrack(
+      who, [who, route, body = String(pose_name), look = String(expression), delay] {
+        movePathThenSetPose(
+            who.get(), [route] { return pathFor(self(), route); }, body, look, delay);
+      });
 }
 
 StepList freeze(const Who& who, Name pose_name, Name expression) {
@@ -70,8 +71,8 @@ StepList poseOnArrival(const Who& who, Name pose_name, Name expression) {
 }
 
 StepList poseLoop(const Who& who, const PoseList& poses, PoseInterval interval) {
-  return endingItsStep(
-      [who, poses, interval] { randomizePoseAndExpression(who.get(), poses, interval); });
+  return startingATrack(
+      who, [who, poses, interval] { randomizePoseAndExpression(who.get(), poses, interval); });
 }
 
 PoseList partyPoses(Name chatting, Name listening, Name drinking) {
@@ -125,7 +126,7 @@ StepList propAt(Name group, Name id, Name item, Spot spot, int offset_z) {
 }
 
 StepList ring(const Who& phone) {
-  return endingItsStep([phone] { phoneRinging(phone.get()); });
+  return startingATrack(phone, [phone] { phoneRinging(phone.get()); });
 }
 
 StepList showLayer(Name layer) {

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "data/lib/prelude.h"
+#include "data/lib/staging/who.h"
 
 namespace kalira {
 namespace {
@@ -15,6 +15,11 @@ struct Wait {
 };
 
 struct Ending {
+  std::function<void()> act;
+  void operator()() const { act(); }
+};
+
+struct Starting {
   std::function<void()> act;
   void operator()() const { act(); }
 };
@@ -41,11 +46,12 @@ struct WaitThen {
   }
 };
 
-enum class Kind { Plain, Ends, Waits, Alone };
+enum class Kind { Plain, Starts, Ends, Waits, Alone };
 
 Kind kindOf(const Step& step) {
   if (step.target<Wait>()) return Kind::Waits;
   if (step.target<Ending>()) return Kind::Ends;
+  if (step.target<Starting>()) return Kind::Starts;
   const auto* group = step.target<Together>();
   if (!group) return step.target<Apart>() || step.target<WaitThen>() ? Kind::Alone : Kind::Plain;
   Kind kind = Kind::Plain;
@@ -55,10 +61,22 @@ Kind kindOf(const Step& step) {
       case Kind::Alone:
         return Kind::Alone;  // it waits as it stands, doing all of it again on each update
       case Kind::Ends: kind = Kind::Ends; break;
+      case Kind::Starts:
+        if (kind == Kind::Plain) kind = Kind::Starts;
+        break;
       case Kind::Plain: break;
     }
   }
   return kind;
+}
+
+// Whether another track starts before the next hold.
+bool startsAnotherTrack(const StepList& words, std::size_t after) {
+  for (std::size_t i = after + 1; i < words.size(); ++i) {
+    const Kind kind = kindOf(words[i]);
+    if (kind != Kind::Plain) return kind == Kind::Starts;
+  }
+  return false;
 }
 
 }  // namespace
@@ -82,6 +100,10 @@ StepList scene(const StepList& words) {
     const Step& word = words[i];
     switch (kindOf(word)) {
       case Kind::Plain: then += word; break;
+      case Kind::Starts:
+        then += word;
+        if (!startsAnotherTrack(words, i)) endStep();
+        break;
       case Kind::Ends:
         then += word;
         endStep();
@@ -111,5 +133,10 @@ StepList together(const StepList& steps) { return Together{steps}; }
 StepList holdWhile(std::function<bool()> condition) { return Wait{std::move(condition)}; }
 
 StepList endingItsStep(std::function<void()> act) { return Ending{std::move(act)}; }
+
+StepList startingATrack(const Who& on, std::function<void()> act) {
+  if (on.isSelf()) return Ending{std::move(act)};  // it drops the rest of the track it is in
+  return Starting{std::move(act)};
+}
 
 }  // namespace kalira

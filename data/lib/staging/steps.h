@@ -6,15 +6,17 @@
 // - a wait begins a step: while it holds, nothing else of its step runs, and the words after it run
 //   in the update in which it passes;
 // - a map switch ends its step, and the words after it begin the next one on the new map;
-// - so does a word that starts a track, so that the track has run up to its first hold before the
-//   scene goes on (the engine runs a list queued on an idle object before the next step), and one
-//   that drops the lists of the track that it is in, since nothing after it would run there.
+// - so does a word that starts a track, or a run of them, so that each track has run up to its
+//   first hold before the scene goes on (an engine runs a list queued on an idle object before the
+//   next step); and a word that drops the lists of the track that it is in, since nothing after it
+//   would run there.
 //
 // Where the scene's steps must come one after the other, `apart` keeps them so.
 #pragma once
 
 #include <functional>
 
+#include "data/lib/staging/who.h"
 #include "engine/steps.h"
 
 namespace kalira {
@@ -40,5 +42,7 @@ StepList together(const StepList& steps);
 StepList holdWhile(std::function<bool()> condition);
 // A step that ends the step it is grouped in: a pause, a line, a map switch.
 StepList endingItsStep(std::function<void()> act);
+// A step that queues a list on someone's interpreter.
+StepList startingATrack(const Who& on, std::function<void()> act);
 
 }  // namespace kalira

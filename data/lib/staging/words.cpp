@@ -173,7 +173,8 @@ StepList bubble(const Who& who, Name key, double seconds, std::optional<int> dy)
 }
 
 StepList track(const Who& who, const StepList& steps) {
-  return endingItsStep([who, steps = scene(steps)] { who->interpreter.registerScript(steps); });
+  return startingATrack(who,
+                        [who, steps = scene(steps)] { who->interpreter.registerScript(steps); });
 }
 
 StepList halt(const Who& who) {
@@ -194,25 +195,26 @@ StepList cutTrack(const Who& who) {
 }
 
 StepList newTrack(const Who& who, const StepList& steps) {
-  return endingItsStep([who, steps = scene(steps)] {
+  return startingATrack(who, [who, steps = scene(steps)] {
     who->interpreter.reset();
     who->interpreter.registerScript(steps);
   });
 }
 
 StepList loopTrack(const Who& who, const StepList& steps) {
-  return endingItsStep([who, steps = scene(steps)] {
+  return startingATrack(who, [who, steps = scene(steps)] {
     who->interpreter.reset();
     who->interpreter.registerScript(steps, true);
   });
 }
 
 StepList unitTrack(const Who& who, Name unit) {
-  return endingItsStep([who, path = String(unit)] { who->interpreter.loadScript(path); });
+  return startingATrack(who, [who, path = String(unit)] { who->interpreter.loadScript(path); });
 }
 
 StepList unitLoop(const Who& who, Name unit) {
-  return endingItsStep([who, path = String(unit)] { who->interpreter.loadScript(path, true); });
+  return startingATrack(who,
+                        [who, path = String(unit)] { who->interpreter.loadScript(path, true); });
 }
 
 }  // namespace kalira

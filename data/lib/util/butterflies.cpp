@@ -76,7 +76,7 @@ void installSceneButterfly(const Butterfly& params) {
   } else {
     flight += destroy(SELF);
   }
-  flier->interpreter.registerScript(std::move(flight), params.allow_loop);
+  flier->interpreter.registerScript(scene(flight), params.allow_loop);
 }
 
 void installButterflies(const Butterfly& in_common, std::initializer_list<ButterflyRow> table) {

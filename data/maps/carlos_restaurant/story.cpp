@@ -37,6 +37,7 @@ StepList enterLawyer2() {
                    animate(LAWYER2, "Woman0FranticTypingL")});
 }
 
+// His routine has begun before the scene goes on.
 StepList lawyer3AtWork() { return endingItsStep(office::startAnimationLawyer3); }
 
 StepList enterLawyer3() {

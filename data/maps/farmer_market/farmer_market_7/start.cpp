@@ -31,7 +31,7 @@ StepList opening() {
 
 // Morey's track. The scene never waits for it: only a slow reader sees him finish.
 StepList washTheBowls() {
-  return {
+  return apart({
       walkAndWait(SELF, {{735, 270}, {735, 465}}),
       pose(SELF, "shocked", "surprised"),
       pauseFor(1.2),
@@ -61,7 +61,7 @@ StepList washTheBowls() {
       face(SELF, "neutral"),
       untilStill(SELF),
       animate(SELF, "MoreyWorkingU"),
-  };
+  });
 }
 
 // Quierno stands by until she hangs up.

@@ -224,7 +224,7 @@ StepList slinkOut(const Route& way_to_the_door) {
 
 // He leaves only from one of his two refuges.
 StepList moreyMakesForTheDoor() {
-  return endingItsStep([] {
+  return startingATrack(MOREY, [] {
     const auto standsAt = [centre = MOREY->position_center()](Position2 refuge) {
       return centre == refuge.toMvec2f();
     };

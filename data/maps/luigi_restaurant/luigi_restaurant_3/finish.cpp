@@ -114,7 +114,7 @@ StepList cartLeg(Position2 from, const StepList& new_look, Position2 to) {
 }
 
 StepList pushTheCart() {
-  return {
+  return apart({
       fadeIn("cart", 1),
       show("cart"),
       walk("cart", {{1460, 700}}),
@@ -140,7 +140,7 @@ StepList pushTheCart() {
               {990, 500}),
       walkAndWait(SELF, {{1100, 520}}),
       pose(SELF, "welcoming", "ecstatic"),
-  };
+  });
 }
 
 // It is the last straw: Jennifer walks out past him.

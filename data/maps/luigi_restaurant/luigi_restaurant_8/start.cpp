@@ -14,7 +14,7 @@ StepList aFewSeconds() {
 
 // Morey tries a few bars, and writes them down. What he does not hold lies on his table.
 StepList compose() {
-  return {
+  return apart({
       hide("violin"),
       show("notepad"),
       pose(SELF, "seated_violin_R", "determined"),
@@ -23,7 +23,7 @@ StepList compose() {
       show("violin"),
       hide("notepad"),
       aFewSeconds(),
-  };
+  });
 }
 
 StepList opening() {
