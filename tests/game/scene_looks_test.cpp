@@ -1,0 +1,125 @@
+// Every scene shows the same on an engine that runs one step an update as on one that runs steps
+// on.
+#include <map>
+#include <set>
+
+#include "data/game.h"
+#include "headless/scene/body.h"
+#include "tests/support/play.h"
+
+namespace kalira {
+namespace {
+
+// Days whose scenes still show some look only where each step takes an update: a beat that waits
+// between two changes of one figure, an opening that its tracks split, the scene's own steps.
+const StringArray STILL_TO_MEND = {
+    "carlos_restaurant_1", "carlos_restaurant_2", "carlos_restaurant_3", "carlos_restaurant_4",
+    "carlos_restaurant_5", "carlos_restaurant_6", "carlos_restaurant_7", "carlos_restaurant_8",
+    "carlos_restaurant_9", "sophie_restaurant_1", "sophie_restaurant_3", "sophie_restaurant_5",
+    "sophie_restaurant_6", "sophie_restaurant_8", "sophie_restaurant_9", "sophie_restaurant_10",
+    "luigi_restaurant_1",  "luigi_restaurant_2",  "luigi_restaurant_3",  "luigi_restaurant_5",
+    "luigi_restaurant_6",  "luigi_restaurant_9",  "farmer_market_1",     "farmer_market_3",
+    "farmer_market_4",     "farmer_market_5",     "farmer_market_6",     "farmer_market_7",
+    "farmer_market_10",    "steve_restaurant_1",  "steve_restaurant_2",  "steve_restaurant_4",
+    "steve_restaurant_6",  "steve_restaurant_8",  "steve_restaurant_9",  "steve_restaurant_10",
+    "barbecue_1",          "barbecue_2",          "barbecue_4",          "barbecue_5",
+    "barbecue_8",          "barbecue_10",
+};
+
+// The days that have a scene: each story day, and the one extra level with a finish.
+StringArray daysWithScenes() {
+  StringArray days;
+  for (const headless::LevelData& level : gameContent().levels) {
+    if (table::has(STILL_TO_MEND, level.name)) continue;
+    for (const osprel::Area& area : game().areas) {
+      for (const osprel::Units& units : area.units) {
+        for (const osprel::Unit& unit : units) {
+          if (unit.path == concat(level.name, "/finish")) days.push_back(level.name);
+        }
+      }
+    }
+  }
+  return days;
+}
+
+// How one shown object looks at the end of an update. Where it stands counts only while it stands
+// still: walks and throws pass through places at other updates on either engine.
+String lookOf(const osprel::MapObject& object) {
+  const auto& body = *object.native;
+  String look =
+      concat(object.id, " ", object.data_name, " ", object.pose, "/", object.expression,
+             object.use_shadow ? " shadow" : "", " z", object.offset_z, " ",
+             object.map_layer ? object.map_layer->name : "-", " ",
+             static_cast<int>(object.direction), " ", object.image_name, " ", body.animation);
+  if (!object.isMoving()) look += concat(" at ", object.map_position.x, ",", object.map_position.y);
+  return look;
+}
+
+using Looks = std::map<Phase, std::set<String>>;
+
+// The looks that the scenes of the day show, the built-in player reading each line in 0.5 s.
+Looks looksOfScenes(Name level, bool one_step_an_update) {
+  Play play(level, {.one_step_an_update = one_step_an_update});
+  Looks looks;
+  // A walker who stands for one update between two walks, where a wait ends and the next walk
+  // begins, is left out: he is seen there only until it is known that he walks on.
+  std::map<String, String> just_stopped;
+  std::map<String, bool> was_moving;
+  const headless::Stage* stage = nullptr;
+  const headless::Stage* played_on = nullptr;
+  EXPECT_TRUE(play.playUntil([&] {
+    const Phase phase = play.phase();
+    const bool new_map = stage != &play.engine.stage();
+    stage = &play.engine.stage();
+    if (phase == Phase::Play) played_on = stage;
+    // Once a start has prepared the map for play, it is the day that shows; and a finish shows
+    // from its own map on.
+    const bool in_scene = (phase == Phase::Start && !play.engine.course.isLevelStarted()) ||
+                          phase == Phase::Tutorial ||
+                          (phase == Phase::Finish && stage != played_on);
+    std::map<String, bool> moving;
+    for (const headless::Body* body : stage->bodies()) {
+      const osprel::MapObject& object = body->object;
+      if (body->removed) continue;
+      moving[object.id] = object.isMoving();
+      // A looping track goes on for as long as the scene lasts, and draws its poses at random.
+      if (!in_scene || !object.visible || body->script.isLooping()) continue;
+      // A finish switches maps in its first step and dresses the new one in the next: the map
+      // shows as prepared for an update, the heroine of play on it, before its opening hides her.
+      if (new_map && phase == Phase::Finish) continue;
+      const String look = lookOf(object);
+      if (const auto stopped = just_stopped.find(object.id); stopped != just_stopped.end()) {
+        if (!object.isMoving()) looks[phase].insert(stopped->second);
+        just_stopped.erase(stopped);
+      }
+      if (!object.isMoving() && was_moving[object.id]) {
+        just_stopped[object.id] = look;
+      } else {
+        looks[phase].insert(look);
+      }
+    }
+    was_moving = std::move(moving);
+    return phase == Phase::Over;
+  }));
+  return looks;
+}
+
+class SceneLooks : public testing::TestWithParam<String> {};
+
+INSTANTIATE_TEST_SUITE_P(Game, SceneLooks, testing::ValuesIn(daysWithScenes()),
+                         [](const auto& level) { return level.param; });
+
+TEST_P(SceneLooks, AreTheSameWhereEachStepTakesAnUpdate) {
+  const Looks run_on = looksOfScenes(GetParam(), false);
+  const Looks one_by_one = looksOfScenes(GetParam(), true);
+  for (const auto& [phase, looks] : one_by_one) {
+    SCOPED_TRACE(concat("phase ", static_cast<int>(phase)));
+    const auto& expected = run_on.at(phase);
+    std::vector<String> unseen;
+    std::ranges::set_difference(looks, expected, std::back_inserter(unseen));
+    EXPECT_THAT(unseen, IsEmpty());
+  }
+}
+
+}  // namespace
+}  // namespace kalira
