@@ -109,7 +109,8 @@ void walkBack(const Object& helper) {
   Bool& is_due = MAP->variable<Bool>(CLEANERS_RETURN_TO_INITIAL_POSITION_VARIABLE_NAME);
   const auto home = helper->getVariable<Position2>(CLEANERS_INITIAL_POSITION_VARIABLE_NAME);
   if (!is_due || !home || helper->map_position == home->value) return;
-  helper->interpreter.registerScript({atEase(SELF), walkToAndWait(SELF, home->value)});
+  helper->interpreter.registerScript(
+      {together({atEase(SELF), walkTo(SELF, home->value)}), untilStill(SELF)});
   is_due = false;
 }
 

@@ -11,10 +11,8 @@ constexpr double TIME_BETWEEN_POP_UPS = 15;
 StepList popUpAt(const MouseSpot& spot) {
   return {
       pauseFor(TIME_BETWEEN_POP_UPS),
-      place(SELF, spot.position),
-      tilt(SELF, spot.angle),
-      show(SELF),
-      sound(MOUSE_SQUEAK_SOUND),
+      together({place(SELF, spot.position), tilt(SELF, spot.angle)}),
+      together({show(SELF), sound(MOUSE_SQUEAK_SOUND)}),
       pauseFor(MOUSE_FRAME_TIME),
       mouseFrame(MOUSE_IMAGES[0]),
       mouseFrame(MOUSE_IMAGES[1]),

@@ -71,10 +71,8 @@ void pleadCooldown(const Object& entertainer) {
                           " Current game time: ", gameState().time));
   entertainer->interpreter.reset();
   entertainer->interpreter.registerScript({
-      [] { MAP->player->startFrameAnimation(MAP->fail_frame_animation_name); },
-      refuse,
-      stopAnimation(MAP->player),
-      stopAnimation(SELF),
+      together({[] { MAP->player->startFrameAnimation(MAP->fail_frame_animation_name); }, refuse}),
+      together({stopAnimation(MAP->player), stopAnimation(SELF)}),
   });
 }
 

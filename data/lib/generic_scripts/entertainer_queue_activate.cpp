@@ -32,13 +32,16 @@ StepList visit(const Table& table, Position2 stage) {
       gait(SELF, MAP->valueOf<String>(ENTERTAINERS_MOVE_FRAME_ANIMATION_NAME_VARIABLE_NAME)),
       walkToAndWait(SELF, stage),
       [table, phrase = phrases.empty() ? "" : pickFrom(phrases)] { performAt(table, phrase); },
-      entertainers::_stopAnimations,
-      [table] {
-        const Customer leader = firstCustomerAt(table);
-        if (leader && leader->isLeader() && leader->getCurrentState() == State::WaitingForServe) {
-          leader->increaseMood();
-        }
-      },
+      together({
+          entertainers::_stopAnimations,
+          [table] {
+            const Customer leader = firstCustomerAt(table);
+            if (leader && leader->isLeader() &&
+                leader->getCurrentState() == State::WaitingForServe) {
+              leader->increaseMood();
+            }
+          },
+      }),
       [] {
         self()->moveToPosition(
             self()->valueOf<Position2>(ENTERTAINERS_INITIAL_POSITION_VARIABLE_NAME));

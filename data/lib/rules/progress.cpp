@@ -31,13 +31,15 @@ void sendToWorkAt(const Object& target, Name frame_animation) {
   if (target->progress >= 1) return target->releaseActivationLock();
   sendHeroine({
       walkUpTo(target),
-      turnAndRelease(target),
-      [target, animation = String(frame_animation)] {
-        if (!target || target->progress >= 1) return;
-        self()->startFrameAnimation(animation);
-        target->display_progress = true;
-        startWaiting(0.5);
-      },
+      together({
+          turnAndRelease(target),
+          [target, animation = String(frame_animation)] {
+            if (!target || target->progress >= 1) return;
+            self()->startFrameAnimation(animation);
+            target->display_progress = true;
+            startWaiting(0.5);
+          },
+      }),
   });
 }
 

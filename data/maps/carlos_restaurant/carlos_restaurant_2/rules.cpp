@@ -84,13 +84,15 @@ void pickUpBook() {
   if (book->progress >= 1) return book->releaseActivationLock();
   sendHeroine({
       walkUpTo(book),
-      turnAndRelease(book),
-      [book] {
-        if (!book || book->progress >= 1) return;
-        if (!MAP->work_frame_animation_name.empty()) self()->startFrameAnimation(READING);
-        book->display_progress = true;
-        startWaiting(0.5);
-      },
+      together({
+          turnAndRelease(book),
+          [book] {
+            if (!book || book->progress >= 1) return;
+            if (!MAP->work_frame_animation_name.empty()) self()->startFrameAnimation(READING);
+            book->display_progress = true;
+            startWaiting(0.5);
+          },
+      }),
   });
 }
 

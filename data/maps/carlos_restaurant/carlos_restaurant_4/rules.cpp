@@ -56,9 +56,7 @@ void takeNotes() {
       hide(EXCLAMATION_MARK_ID),
       [] { RECIPES.timer.restart(); },
       walkUpToUnlessThereNow(notepad),
-      turnAndRelease(notepad),
-      hide(notepad),
-      pauseFor(0.25),
+      together({turnAndRelease(notepad), hide(notepad), pauseFor(0.25)}),
 
       // She thinks, and writes.
       pose(SELF, "taking_notes_thoughtful", "thinking"),
@@ -66,11 +64,10 @@ void takeNotes() {
              concat("carlos_restaurant.TasksExtra_carlos_restaurant_4_kalira_", RECIPES.count()),
              2),
       pauseFor(1),
-      face(SELF, "determined"),
-      perform(SELF, "KaliraChefTakingNotes_Player", 1),
+      together({face(SELF, "determined"), animate(SELF, "KaliraChefTakingNotes_Player")}),
+      pauseFor(1),
 
-      atEase(SELF),
-      show(notepad),
+      together({stopAnimation(SELF), atEase(SELF), show(notepad)}),
       RECIPES.countUse(),
       pauseFor(0.5),
       atEase(SELF),

@@ -59,12 +59,14 @@ void startRepair() {
   if (machine->progress >= 1) return machine->releaseActivationLock();
   sendHeroine({
       walkUpTo(machine),
-      hide(EXCLAMATION_MARK_ID),
-      turnAndRelease(machine),
-      [machine] {
-        machine->display_progress = true;
-        if (!MAP->work_frame_animation_name.empty()) self()->startFrameAnimation(WORKING);
-      },
+      together({
+          hide(EXCLAMATION_MARK_ID),
+          turnAndRelease(machine),
+          [machine] {
+            machine->display_progress = true;
+            if (!MAP->work_frame_animation_name.empty()) self()->startFrameAnimation(WORKING);
+          },
+      }),
   });
 }
 

@@ -57,8 +57,7 @@ StepList checkoutSteps() {
       untilStill(SELF),
       checkOut,
       pauseFor(1),
-      stopAnimation(SELF),
-      release(MAP->checkout),
+      together({stopAnimation(SELF), release(MAP->checkout)}),
   };
 }
 

@@ -48,32 +48,33 @@ Bool& hasBeenSeen() { return gameState().variable<Bool>(TASK_EXCLAMATION_MARK_OV
 
 void restartTimer() { TASK_COUNTER_START_TIME.restart(); }
 
-StepList popUp() {
+// Up, and it stays up for `stay_time`.
+StepList popUp(double stay_time) {
   return {
-      picture(SELF, FRAMES[0]), sound("mouse3"),      pauseFor(FRAME_TIME),
-      picture(SELF, FRAMES[1]), pauseFor(FRAME_TIME), picture(SELF, FRAMES[2]),
-      picture(SELF, FRAMES[1]),
+      together({picture(SELF, FRAMES[0]), sound("mouse3"), pauseFor(FRAME_TIME)}),
+      together({picture(SELF, FRAMES[1]), pauseFor(FRAME_TIME)}),
+      picture(SELF, FRAMES[2]),
+      together({picture(SELF, FRAMES[1]), pauseFor(stay_time)}),
   };
 }
 
 StepList lookAround() {
   return {
-      pauseFor(5), picture(SELF, FRAMES[0]), pauseFor(FRAME_TIME), sound("mouse2"),
-      hide(SELF),  hide(EXCLAMATION_MARK),   restartTimer,
+      together({picture(SELF, FRAMES[0]), pauseFor(FRAME_TIME)}),
+      together({sound("mouse2"), hide(SELF), hide(EXCLAMATION_MARK), restartTimer}),
   };
 }
 
 StepList eatCheese() {
-  StepList meal{pauseFor(2), [] { self()->alpha = 0; }};
+  StepList meal{[] { self()->alpha = 0; }};
   for (int i = 0; i <= 6; ++i) {
-    meal += {picture(TASK_CHEESE, concat("farmer_market.farmer_market/poof_", i)), pauseFor(0.1)};
+    meal += together(
+        {picture(TASK_CHEESE, concat("farmer_market.farmer_market/poof_", i)), pauseFor(0.1)});
   }
   return {
       meal,
-      hide(SELF),
-      hide(TASK_CHEESE),
-      tasks::fail,
-      [] { qbind::log::warn("task has failed"); },
+      together({hide(SELF), hide(TASK_CHEESE)}),
+      together({tasks::fail, [] { qbind::log::warn("task has failed"); }}),
       pauseFor(2),
   };
 }
@@ -93,7 +94,8 @@ void comeUpAtNextStop(const Object& mouse) {
 
   const bool is_at_cheese = stopsReached() == std::ssize(STOPS);
   mouse->interpreter.reset();
-  mouse->interpreter.registerScript({popUp(), is_at_cheese ? eatCheese() : lookAround()});
+  mouse->interpreter.registerScript(
+      {popUp(is_at_cheese ? 2 : 5), is_at_cheese ? eatCheese() : lookAround()});
   if (is_at_cheese) stopsReached() = 0;
 }
 

@@ -74,21 +74,22 @@ void takeBox() {
       atEase(SELF),
       turn(SELF, Direction::Up),
       release(guy),
-      perform(SELF, PLAYER_WORK_ANIMATION_LOOPED, 0.5),
+      together({animate(SELF, PLAYER_WORK_ANIMATION_LOOPED), pauseFor(0.5)}),
+      stopAnimation(SELF),
 
       // The box changes hands, and they part.
       gait(SELF, "KaliraChefWalkBox_Player"),
-      atEase(guy),
-      gait(guy, ""),
-      walk(SELF, {{1075, OWN_Y}, {1075, 630}, {1675, 630}, {1675, 765}}),
-      pauseFor(0.5),
+      together({atEase(guy), gait(guy, "")}),
+      together({walk(SELF, {{1075, OWN_Y}, {1075, 630}, {1675, 630}, {1675, 765}}), pauseFor(0.5)}),
       walk(guy, {{715, OWN_Y}, {715, 265}, OUTSIDE}),
       untilStill(SELF),
 
       // She sets it down behind the stall.
-      turn(SELF, Direction::Right),
-      animate(SELF, MAP->work_frame_animation_name),
-      pauseFor(0.5),
+      together({
+          turn(SELF, Direction::Right),
+          animate(SELF, MAP->work_frame_animation_name),
+          pauseFor(0.5),
+      }),
       gait(SELF, ""),
       walkAndWait(SELF, {{OWN_X, 650}, {1506, 650}}),
       [] { tasks::setIndicators(++boxesDelivered()); },

@@ -85,8 +85,8 @@ void pickUpBook() {
       walkUpToUnlessThere(book),
       release(book),
       turn(SELF, Direction::Up),
-      perform(SELF, MAP->work_frame_animation_name, 1),
-      hide(book),
+      together({animate(SELF, MAP->work_frame_animation_name), pauseFor(1)}),
+      together({stopAnimation(SELF), hide(book)}),
       [] { ++picked(); },
   });
 }

@@ -53,7 +53,9 @@ void init() {
   }
 }
 
-void pickUpOrange() { sendToPickUp(tempState().selected, TASK_COUNTER_VARIABLE_ID); }
+void pickUpOrange() {
+  sendToPickUp(tempState().selected, TASK_COUNTER_VARIABLE_ID, Tally::AsItHides);
+}
 
 }  // namespace
 

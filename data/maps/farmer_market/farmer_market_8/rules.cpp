@@ -59,15 +59,16 @@ void dictate() {
       turnAndRelease(morey),
 
       // She thinks aloud, and he writes it down.
-      bubble(SELF, concat("farmer_market.TasksExtra_farmer_market_8_kalira_", notesTaken()), 2.5),
-      pose(morey, "taking_notes_thoughtful", "thinking"),
-      pose(SELF, "thoughtful", "thinking"),
-      pauseFor(1.5),
-      pose(morey, "taking_notes_writing", "determined"),
-      pauseFor(1),
+      together({
+          bubble(SELF, concat("farmer_market.TasksExtra_farmer_market_8_kalira_", notesTaken()),
+                 2.5),
+          pose(morey, "taking_notes_thoughtful", "thinking"),
+          pose(SELF, "thoughtful", "thinking"),
+          pauseFor(1.5),
+      }),
+      together({pose(morey, "taking_notes_writing", "determined"), pauseFor(1)}),
 
-      atEase(morey),
-      atEase(SELF),
+      together({atEase(morey), atEase(SELF)}),
       [] { tasks::setIndicators(++notesTaken()); },
   });
 }

@@ -71,12 +71,9 @@ void popGoldenEgg() {
   if (is_found) return;
   is_found = true;
   egg->interpreter.registerScript({
-      particles(SELF, "GoldenEgg"),
-      picture(SELF, ""),
+      together({particles(SELF, "GoldenEgg"), picture(SELF, "")}),
       pauseFor(0.25),
-      [] { self()->stopParticleAnimation(); },
-      hide(SELF),
-      show(EGG_ID),
+      together({[] { self()->stopParticleAnimation(); }, hide(SELF), show(EGG_ID)}),
   });
 }
 

@@ -71,24 +71,17 @@ StepList tellJoke() {
       untilStill(SELF),
 
       // The joke, and its punch line.
-      pose(SELF, "thoughtful", "thinking"),
-      pauseFor(2),
-      bubble(SELF, key + "_0", 2),
-      pose(SELF, "normal2", "happy"),
-      pauseFor(2),
-      bubble(SELF, key + "_1", 2),
-      pose(SELF, "laughing_pose", "ecstatic"),
-      pauseFor(2),
+      together({pose(SELF, "thoughtful", "thinking"), pauseFor(2)}),
+      together({bubble(SELF, key + "_0", 2), pose(SELF, "normal2", "happy"), pauseFor(2)}),
+      together({bubble(SELF, key + "_1", 2), pose(SELF, "laughing_pose", "ecstatic"), pauseFor(2)}),
 
       // Nobody laughs.
-      [response] { groan(response); },
-      pauseFor(1.5),
+      together({[response] { groan(response); }, pauseFor(1.5)}),
       pose(SELF, "dejected", "sad"),
       pauseFor(1),
-      pose(SELF, "normal", "sad"),
-      walkToAndWait(SELF, HOME),
-      atEase(SELF),
-      [] { self()->variable<Bool>(TABLE_FOUND) = false; },
+      together({pose(SELF, "normal", "sad"), walkTo(SELF, HOME)}),
+      untilStill(SELF),
+      together({atEase(SELF), [] { self()->variable<Bool>(TABLE_FOUND) = false; }}),
   };
 }
 

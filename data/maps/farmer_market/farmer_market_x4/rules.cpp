@@ -169,9 +169,7 @@ void pickUpEgg() {
   isPickupUnderWay() = true;
   sendHeroine({
       walkUpTo(egg),
-      turnAndRelease(egg),
-      animate(SELF, "KaliraChefPickup_Player"),
-      pauseFor(0.5),
+      together({turnAndRelease(egg), animate(SELF, "KaliraChefPickup_Player"), pauseFor(0.5)}),
       [] { isGathering() = true; },
   });
 }

@@ -37,11 +37,9 @@ StepList walkRound() {
        {FEATURE_CHICKEN_PATH_NODE_2, FEATURE_CHICKEN_PATH_NODE_3, FEATURE_CHICKEN_PATH_NODE_4,
         FEATURE_CHICKEN_PATH_NODE_5, FEATURE_CHICKEN_PATH_NODE_1}) {
     round += {
-        [] { isArrowOn() = false; },
-        walkTo(SELF, positionOf(node)),
+        together({[] { isArrowOn() = false; }, walkTo(SELF, positionOf(node))}),
         untilStill(SELF),
-        askForAClick,
-        pauseFor(2),
+        together({askForAClick, pauseFor(2)}),
     };
   }
   return round;
@@ -64,11 +62,9 @@ StepList lay(const Station& eggs) {
       },
       pauseFor(CHICKEN_NEST_TIME - 1),
       sound(FEATURE_CHICKEN_NEST_SOUND),
-      stopAnimation(SELF),
-      pauseFor(0.5),
+      together({stopAnimation(SELF), pauseFor(0.5)}),
 
-      place(SELF, positionOf(FEATURE_CHICKEN_PATH_NODE_1)),
-      depth(SELF, 0),
+      together({place(SELF, positionOf(FEATURE_CHICKEN_PATH_NODE_1)), depth(SELF, 0)}),
       [eggs] { eggs->alpha = 255; },
   };
 }

@@ -119,8 +119,9 @@ void fetchWood() {
       hide(FEATURE_EXCLAMATION_MARK),
       hide(log),
       turn(SELF, Direction::Up),
-      perform(SELF, PLAYER_WORK_ANIMATION_LOOPED, 1),
-      pose(SELF, "placing_U", "neutral"),
+      animate(SELF, PLAYER_WORK_ANIMATION_LOOPED),
+      pauseFor(1),
+      together({stopAnimation(SELF), pose(SELF, "placing_U", "neutral")}),
       gait(SELF, PLAYER_WALK_LOG_ANIMATION),
       [] { isWoodPickedUp() = true; },
 
@@ -129,8 +130,9 @@ void fetchWood() {
       untilStill(SELF),
       turn(SELF, Direction::Up),
       gait(SELF, PLAYER_ORIGINAL_WALK_ANIMATION),
-      perform(SELF, PLAYER_ORIGINAL_WORK_ANIMATION_LOOPED, 1),
-      atEase(SELF),
+      animate(SELF, PLAYER_ORIGINAL_WORK_ANIMATION_LOOPED),
+      pauseFor(1),
+      together({stopAnimation(SELF), atEase(SELF)}),
       [steaming = steamingPot()] { relight(steaming); },
   });
 }

@@ -98,33 +98,40 @@ void init() {
 StepList bringGloche() {
   return {
       // He comes out of the kitchen.
-      [] { self()->releaseActivationLock(); },
-      face(SELF, "happy"),
-      gait(SELF, "LuigiWalkCooking"),
-      walk(SELF, {KITCHEN_DOOR, {1548, 638}}),
+      together({
+          [] { self()->releaseActivationLock(); },
+          face(SELF, "happy"),
+          gait(SELF, "LuigiWalkCooking"),
+          walk(SELF, {KITCHEN_DOOR, {1548, 638}}),
+      }),
       pauseFor(0.07),
-      show(SELF),
-      [] {
-        self()->alpha = 0;
-        self()->animateAlpha({0, 255, 3.5});
-      },
+      together({
+          show(SELF),
+          [] {
+            self()->alpha = 0;
+            self()->animateAlpha({0, 255, 3.5});
+          },
+      }),
       untilStill(SELF),
 
       // He waits under the cloud until she has it.
-      face(SELF, "ecstatic"),
-      gait(SELF, ""),
-      pauseFor(0.5),
-      [] {
-        object(GLOCHE_EXCLAMATION_MARK)->map_position = self()->map_position - Position2{0, 260};
-      },
-      show(GLOCHE_EXCLAMATION_MARK),
+      together({face(SELF, "ecstatic"), gait(SELF, ""), pauseFor(0.5)}),
+      together({
+          [] {
+            object(GLOCHE_EXCLAMATION_MARK)->map_position =
+                self()->map_position - Position2{0, 260};
+          },
+          show(GLOCHE_EXCLAMATION_MARK),
+      }),
       pauseFor(1),
       holdWhile(isLuigiCalled),
 
       // And back.
-      hide(GLOCHE_EXCLAMATION_MARK),
-      face(SELF, "happy"),
-      walk(SELF, {KITCHEN_DOOR, KITCHEN}),
+      together({
+          hide(GLOCHE_EXCLAMATION_MARK),
+          face(SELF, "happy"),
+          walk(SELF, {KITCHEN_DOOR, KITCHEN}),
+      }),
       pauseFor(0.3),
       [] {
         self()->animateAlpha({255, -255, 3.5});

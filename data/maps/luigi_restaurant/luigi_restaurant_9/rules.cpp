@@ -79,9 +79,11 @@ void comfortJennifer() {
       release(jennifer),
       [] { COMFORT.timer.restart(); },
 
-      pose(SELF, talk.kalira_pose, talk.kalira_expression),
-      pose(jennifer, talk.jennifer_pose, talk.jennifer_expression),
-      bubble(SELF, talk.key, 3),
+      together({
+          pose(SELF, talk.kalira_pose, talk.kalira_expression),
+          pose(jennifer, talk.jennifer_pose, talk.jennifer_expression),
+          bubble(SELF, talk.key, 3),
+      }),
       pauseFor(3),
 
       COMFORT.countUse(),

@@ -99,34 +99,41 @@ void callDeliveryGuy() {
 
 StepList activateDeliveryGuy() {
   return {
-      set(DELIVERY_CALLED_VARIABLE_ID, true),
-      pauseFor(4),
+      together({set(DELIVERY_CALLED_VARIABLE_ID, true), pauseFor(4)}),
 
       // The truck pulls up at the door.
-      [] {
-        putTruckAt({-100, 160});
-      },
-      show(DELIVERY_TRUCK),
-      driveOn,
+      together({
+          [] {
+            putTruckAt({-100, 160});
+          },
+          show(DELIVERY_TRUCK),
+          driveOn,
+      }),
       untilStill(DELIVERY_TRUCK),
-      [] {
-        for (const Name id : WHEELS) object(id)->animateStopAngle();
-      },
 
       // He gets out and brings the crate in.
-      pose(SELF, "holding_crate", "neutral"),
-      gait(SELF, DELIVERY_GUY_WALK_CRATE),
-      place(SELF, AT_THE_TRUCK),
-      show(SELF),
-      pauseFor(0.15),
-      walk(SELF, {INSIDE_THE_DOOR, DELIVERY_GUY_WAIT_POSITION}),
-      set(DELIVERY_GUY_WAITING, false),
-      set(DELIVERY_TAKEN, false),
+      together({
+          [] {
+            for (const Name id : WHEELS) object(id)->animateStopAngle();
+          },
+          pose(SELF, "holding_crate", "neutral"),
+          gait(SELF, DELIVERY_GUY_WALK_CRATE),
+          place(SELF, AT_THE_TRUCK),
+          show(SELF),
+          pauseFor(0.15),
+      }),
+      together({
+          walk(SELF, {INSIDE_THE_DOOR, DELIVERY_GUY_WAIT_POSITION}),
+          set(DELIVERY_GUY_WAITING, false),
+          set(DELIVERY_TAKEN, false),
+      }),
       untilStill(SELF),
 
-      pose(SELF, "holding_crate", "neutral"),
-      set(DELIVERY_GUY_WAITING, true),
-      [] { DELIVERY_GUY_WAITING_START_TIME.restart(); },
+      together({
+          pose(SELF, "holding_crate", "neutral"),
+          set(DELIVERY_GUY_WAITING, true),
+          [] { DELIVERY_GUY_WAITING_START_TIME.restart(); },
+      }),
   };
 }
 
@@ -183,22 +190,25 @@ void acceptDelivery() {
 
 StepList returnDeliveryGuy() {
   return {
-      set(DELIVERY_GUY_WAITING, false),
-      set(DELIVERY_GUY_RETURNING, true),
-      [] {
-        self()->force_move_frame_animation_name =
-            flag(DELIVERY_TAKEN) ? DELIVERY_GUY_WALK : DELIVERY_GUY_WALK_CRATE;
-      },
-      set(DELIVERY_TAKEN, false),
-      walkAndWait(SELF, {INSIDE_THE_DOOR, AT_THE_TRUCK}),
+      together({set(DELIVERY_GUY_WAITING, false), set(DELIVERY_GUY_RETURNING, true)}),
+      together({
+          [] {
+            self()->force_move_frame_animation_name =
+                flag(DELIVERY_TAKEN) ? DELIVERY_GUY_WALK : DELIVERY_GUY_WALK_CRATE;
+          },
+          set(DELIVERY_TAKEN, false),
+          walk(SELF, {INSIDE_THE_DOOR, AT_THE_TRUCK}),
+      }),
+      untilStill(SELF),
 
-      hide(SELF),
-      driveOn,
+      together({hide(SELF), driveOn}),
       untilStill(DELIVERY_TRUCK),
 
-      set(DELIVERY_GUY_RETURNING, false),
-      set(DELIVERY_GUY_ACTIVATED, false),
-      set(DELIVERY_CALLED_VARIABLE_ID, false),
+      together({
+          set(DELIVERY_GUY_RETURNING, false),
+          set(DELIVERY_GUY_ACTIVATED, false),
+          set(DELIVERY_CALLED_VARIABLE_ID, false),
+      }),
   };
 }
 

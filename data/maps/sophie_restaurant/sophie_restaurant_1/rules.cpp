@@ -105,8 +105,7 @@ void helpSophie() {
         sophie->display_progress = true;
       },
       pauseFor(0.6),
-      picture(TASK_BOWL_ID, stage.bowl),
-      picture(TASK_TRAY_ID, stage.tray),
+      together({picture(TASK_BOWL_ID, stage.bowl), picture(TASK_TRAY_ID, stage.tray)}),
   });
 }
 

@@ -93,15 +93,17 @@ void workOnSticker() {
       hide(sticker->id == TASK_MUFFIN_INTERACTABLE_0_ID ? TASK_MUFFIN_0_EXCLAMATION_MARK_ID
                                                         : TASK_MUFFIN_1_EXCLAMATION_MARK_ID),
       walkUpToUnlessThereNow(sticker),
-      release(sticker),
-      [sticker] {
-        if (sticker->progress >= 1) return;
-        if (!MAP->work_frame_animation_name.empty()) {
-          self()->direction = Direction::Down;
-          self()->startFrameAnimation(MAP->work_frame_animation_name);
-        }
-        sticker->display_progress = true;
-      },
+      together({
+          release(sticker),
+          [sticker] {
+            if (sticker->progress >= 1) return;
+            if (!MAP->work_frame_animation_name.empty()) {
+              self()->direction = Direction::Down;
+              self()->startFrameAnimation(MAP->work_frame_animation_name);
+            }
+            sticker->display_progress = true;
+          },
+      }),
   });
 }
 

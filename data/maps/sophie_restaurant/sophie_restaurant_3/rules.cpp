@@ -86,8 +86,7 @@ void planHere() {
       release(cloud),
 
       // The bubble rises over her head and holds her thoughts.
-      nudge(cloud, 0, -100),
-      show(cloud),
+      together({nudge(cloud, 0, -100), show(cloud)}),
       pose(SELF, "thoughtful", "thinking"),
       picture(cloud, "gui.gui/thinking_0"),
       pauseFor(0.25),
@@ -104,8 +103,7 @@ void planHere() {
       pauseFor(1.25),
 
       [] { tasks::setIndicators(counter()++); },
-      hide(cloud),
-      picture(cloud, cloud->image_name),
+      together({hide(cloud), picture(cloud, cloud->image_name)}),
       [cloud] {
         if (counter() <= task_indicator_count) moveToSpotInHand(cloud);
         cloud->variable<Bool>(IN_USE) = false;

@@ -55,8 +55,7 @@ void chop() {
   sendHeroine({
       hide(EXCLAMATION_MARK_ID),
       walkUpToUnlessThere(board),
-      turnAndRelease(board),
-      pauseFor(0.25),
+      together({turnAndRelease(board), pauseFor(0.25)}),
 
       // The blade is in her hands, and the board bare.
       pose(SELF, "kind", "smile_normal"),

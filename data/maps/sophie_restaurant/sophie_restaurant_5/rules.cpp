@@ -72,8 +72,7 @@ void takeBox() {
   sendHeroine({
       hide(EXCLAMATION_MARK_ID),
       walkUpToUnlessThere(man),
-      release(man),
-      turn(SELF, Direction::Up),
+      together({release(man), turn(SELF, Direction::Up)}),
       atEase(SELF),
       untilStill(SELF),
 

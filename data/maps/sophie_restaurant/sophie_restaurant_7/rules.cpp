@@ -89,12 +89,14 @@ void unpack() {
   const bool is_away = !isThereNow(box);
   sendHeroine({
       walkUpToUnlessThereNow(box),
-      is_away ? turnAndRelease(box) : release(box),
-      [box] {
-        if (box->progress >= 1) return;
-        self()->startFrameAnimation("KaliraChefSquatWorking_Player");
-        box->display_progress = true;
-      },
+      together({
+          is_away ? turnAndRelease(box) : release(box),
+          [box] {
+            if (box->progress >= 1) return;
+            self()->startFrameAnimation("KaliraChefSquatWorking_Player");
+            box->display_progress = true;
+          },
+      }),
   });
 }
 

@@ -53,8 +53,7 @@ void lookAtPhone() {
   sendHeroine({
       hide(EXCLAMATION_MARK_ID),
       walkUpToUnlessThere(phone),
-      turnAndRelease(phone),
-      pauseFor(0.25),
+      together({turnAndRelease(phone), pauseFor(0.25)}),
 
       pose(SELF, "smartphone_look", "sad"),
       hide(phone),

@@ -95,7 +95,10 @@ void goToBush() {
   if (tasks::isCompleted() || bush->progress >= 1) return bush->releaseActivationLock();
   setVisible(concat(EXCLAMATION_MARK_ID, bush->id), false);
   sendHeroine({
-      isThereNow(bush) ? StepList() : StepList{atEase(SELF), walkUpTo(bush)},
+      isThereNow(bush)
+          ? StepList()
+          : StepList{together({atEase(SELF), walkTo(SELF, bush->activation_map_position)}),
+                     untilStill(SELF)},
       release(bush),
       turn(SELF, Direction::Up),
       [bush] {

@@ -63,28 +63,26 @@ void tunePiano() {
   setVisible(EXCLAMATION_MARK_ID, false);
   sendHeroine({
       walkUpToUnlessThere(morey),
-      turnAndRelease(morey),
-      pauseFor(0.25),
+      together({turnAndRelease(morey), pauseFor(0.25)}),
 
       // She listens, and sets to work.
-      pose(SELF, "thoughtful", "thinking"),
-      pauseFor(0.5),
+      together({pose(SELF, "thoughtful", "thinking"), pauseFor(0.5)}),
       atEase(SELF),
       untilStill(SELF),
-      turn(SELF, Direction::Up),
-      perform(SELF, "KaliraChefWork_Player", 1.5),
+      together({
+          turn(SELF, Direction::Up),
+          animate(SELF, "KaliraChefWork_Player"),
+          pauseFor(1.5),
+      }),
 
       // Both are pleased.
-      pose(SELF, "arms_hip", "smile_normal"),
+      together({stopAnimation(SELF), pose(SELF, "arms_hip", "smile_normal")}),
       stopAnimation(morey),
-      pose(morey, "seated_D", "happy"),
-      pauseFor(0.5),
-      TUNINGS.countUse(),
-      pauseFor(0.5),
+      together({pose(morey, "seated_D", "happy"), pauseFor(0.5)}),
+      together({TUNINGS.countUse(), pauseFor(0.5)}),
 
       // He plays on.
-      face(morey, "neutral"),
-      animate(morey, MOREY_ENTERTAINER_WORK_ANIMATION_NAME),
+      together({face(morey, "neutral"), animate(morey, MOREY_ENTERTAINER_WORK_ANIMATION_NAME)}),
       atEase(SELF),
       [] { TUNINGS.timer.restart(); },
   });

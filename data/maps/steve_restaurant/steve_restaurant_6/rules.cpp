@@ -68,16 +68,18 @@ void pickUpPapers() {
   if (papers->progress >= 1) return papers->releaseActivationLock();
   sendHeroine({
       walkUpTo(papers),
-      turnAndRelease(papers),
-      [papers] {
-        if (papers->progress >= 1) return;
-        if (!MAP->work_frame_animation_name.empty()) {
-          setPose(self(), "normal", "determined");
-          self()->startFrameAnimation(READING);
-        }
-        papers->display_progress = true;
-        startWaiting(0.5);
-      },
+      together({
+          turnAndRelease(papers),
+          [papers] {
+            if (papers->progress >= 1) return;
+            if (!MAP->work_frame_animation_name.empty()) {
+              setPose(self(), "normal", "determined");
+              self()->startFrameAnimation(READING);
+            }
+            papers->display_progress = true;
+            startWaiting(0.5);
+          },
+      }),
   });
 }
 

@@ -94,16 +94,18 @@ void goToCounter() {
   }
   sendHeroine({
       walkUpTo(counter),
-      turnAndRelease(counter),
-      [counter] {
-        if (counter->progress >= 1) return;
-        if (!MAP->work_frame_animation_name.empty()) {
-          self()->direction = Direction::Up;
-          self()->startFrameAnimation(MAP->work_frame_animation_name);
-        }
-        counter->display_progress = true;
-        startWaiting(0.5);
-      },
+      together({
+          turnAndRelease(counter),
+          [counter] {
+            if (counter->progress >= 1) return;
+            if (!MAP->work_frame_animation_name.empty()) {
+              self()->direction = Direction::Up;
+              self()->startFrameAnimation(MAP->work_frame_animation_name);
+            }
+            counter->display_progress = true;
+            startWaiting(0.5);
+          },
+      }),
   });
 }
 

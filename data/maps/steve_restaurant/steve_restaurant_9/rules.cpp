@@ -70,7 +70,7 @@ void takeEnvelope() {
   if (!tasks::isOpen() || !isShown(EXCLAMATION_MARK_ID)) return courier->releaseActivationLock();
   // At once, so that he waits for her however much she has still to do first.
   setVisible(EXCLAMATION_MARK_ID, false);
-  const StepList empty_handed = {atEase(courier), gait(courier, "")};
+  const StepList empty_handed = together({atEase(courier), gait(courier, "")});
   sendHeroine({
       hide(EXCLAMATION_MARK_ID),
       walkUpToUnlessThere(courier),

@@ -94,8 +94,7 @@ void takePhoto() {
 
   camera_bubble->visible = false;
   sendHeroine({
-      stopAnimation(SELF),
-      atEase(SELF),
+      together({stopAnimation(SELF), atEase(SELF)}),
       walkUpToUnlessThere(camera_bubble),
       pose(SELF, "smartphone_photographing_pose_D", "smug"),
       release(camera_bubble),
