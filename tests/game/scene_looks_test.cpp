@@ -1,5 +1,6 @@
 // Every scene shows the same on an engine that runs one step an update as on one that runs steps
 // on.
+#include <cstdlib>
 #include <map>
 #include <set>
 
@@ -12,25 +13,24 @@ namespace {
 
 // Days whose scenes still show some look only where each step takes an update: a beat that waits
 // between two changes of one figure, an opening that its tracks split, the scene's own steps.
+// KALIRA_EVERY_SCENE=1 checks them too.
 const StringArray STILL_TO_MEND = {
     "carlos_restaurant_1", "carlos_restaurant_2", "carlos_restaurant_3", "carlos_restaurant_4",
     "carlos_restaurant_5", "carlos_restaurant_6", "carlos_restaurant_7", "carlos_restaurant_8",
     "carlos_restaurant_9", "sophie_restaurant_1", "sophie_restaurant_3", "sophie_restaurant_5",
     "sophie_restaurant_6", "sophie_restaurant_8", "sophie_restaurant_9", "sophie_restaurant_10",
     "luigi_restaurant_1",  "luigi_restaurant_2",  "luigi_restaurant_3",  "luigi_restaurant_5",
-    "luigi_restaurant_6",  "luigi_restaurant_9",  "farmer_market_1",     "farmer_market_3",
-    "farmer_market_4",     "farmer_market_5",     "farmer_market_6",     "farmer_market_7",
-    "farmer_market_10",    "steve_restaurant_1",  "steve_restaurant_2",  "steve_restaurant_4",
-    "steve_restaurant_6",  "steve_restaurant_8",  "steve_restaurant_9",  "steve_restaurant_10",
-    "barbecue_1",          "barbecue_2",          "barbecue_4",          "barbecue_5",
-    "barbecue_8",          "barbecue_10",
+    "luigi_restaurant_9",  "farmer_market_3",     "farmer_market_4",     "farmer_market_5",
+    "farmer_market_6",     "farmer_market_7",     "farmer_market_10",    "steve_restaurant_1",
+    "steve_restaurant_2",  "steve_restaurant_4",  "steve_restaurant_6",  "steve_restaurant_8",
+    "steve_restaurant_9",  "steve_restaurant_10", "barbecue_1",          "barbecue_4",
 };
 
 // The days that have a scene: each story day, and the one extra level with a finish.
 StringArray daysWithScenes() {
   StringArray days;
   for (const headless::LevelData& level : gameContent().levels) {
-    if (table::has(STILL_TO_MEND, level.name)) continue;
+    if (!std::getenv("KALIRA_EVERY_SCENE") && table::has(STILL_TO_MEND, level.name)) continue;
     for (const osprel::Area& area : game().areas) {
       for (const osprel::Units& units : area.units) {
         for (const osprel::Unit& unit : units) {
@@ -61,12 +61,17 @@ using Looks = std::map<Phase, std::set<String>>;
 Looks looksOfScenes(Name level, bool one_step_an_update) {
   Play play(level, {.one_step_an_update = one_step_an_update});
   Looks looks;
-  // A walker who stands for one update between two walks, where a wait ends and the next walk
-  // begins, is left out: he is seen there only until it is known that he walks on.
-  std::map<String, String> just_stopped;
-  std::map<String, bool> was_moving;
+  // Who stands for one update in a new look and then walks off is left out: a walker between two
+  // walks, where a wait ends and the next walk begins, or a figure whose walk begins in the step
+  // after its pose. Either is seen only until it is known that he walks.
+  // A new look of someone standing, until the next update tells whether he walks off.
+  std::map<String, std::pair<Phase, String>> standing;
+  std::map<String, String> last_look;
   const headless::Stage* stage = nullptr;
   const headless::Stage* played_on = nullptr;
+  const auto keep = [&](const std::map<String, std::pair<Phase, String>>& seen) {
+    for (const auto& [id, look] : seen) looks[look.first].insert(look.second);
+  };
   EXPECT_TRUE(play.playUntil([&] {
     const Phase phase = play.phase();
     const bool new_map = stage != &play.engine.stage();
@@ -77,29 +82,28 @@ Looks looksOfScenes(Name level, bool one_step_an_update) {
     const bool in_scene = (phase == Phase::Start && !play.engine.course.isLevelStarted()) ||
                           phase == Phase::Tutorial ||
                           (phase == Phase::Finish && stage != played_on);
-    std::map<String, bool> moving;
+    auto stood_before = std::exchange(standing, {});
     for (const headless::Body* body : stage->bodies()) {
       const osprel::MapObject& object = body->object;
       if (body->removed) continue;
-      moving[object.id] = object.isMoving();
       // A looping track goes on for as long as the scene lasts, and draws its poses at random.
       if (!in_scene || !object.visible || body->script.isLooping()) continue;
       // A finish switches maps in its first step and dresses the new one in the next: the map
       // shows as prepared for an update, the heroine of play on it, before its opening hides her.
       if (new_map && phase == Phase::Finish) continue;
       const String look = lookOf(object);
-      if (const auto stopped = just_stopped.find(object.id); stopped != just_stopped.end()) {
-        if (!object.isMoving()) looks[phase].insert(stopped->second);
-        just_stopped.erase(stopped);
-      }
-      if (!object.isMoving() && was_moving[object.id]) {
-        just_stopped[object.id] = look;
+      if (object.isMoving()) stood_before.erase(object.id);
+      if (!object.isMoving() && last_look[object.id] != look) {
+        standing[object.id] = {phase, look};
       } else {
         looks[phase].insert(look);
       }
+      last_look[object.id] = look;
     }
-    was_moving = std::move(moving);
-    return phase == Phase::Over;
+    keep(stood_before);
+    if (phase != Phase::Over) return false;
+    keep(standing);
+    return true;
   }));
   return looks;
 }

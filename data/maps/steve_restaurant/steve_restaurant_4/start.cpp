@@ -37,9 +37,11 @@ StepList theSong() {
   };
 }
 
-// One after the other they notice him.
+// One after the other they notice him. His walk takes the place of the one queued behind his ride,
+// whether or not that one has begun.
 StepList theMusicStops() {
   return {
+      cutTrack(PETERC),
       walk(PETERC, {{450, 630}, {800, 630}}),
       pauseFor(0.2),
       stopAnimation(MOREY),
