@@ -50,7 +50,8 @@ void Script::run() {
                                    : call(engine().dispatcher, track, track.steps[track.next]);
       const bool goes_on = settle(track, sound);
       engine().course.runWokenBy(*this);
-      if (!goes_on || runs_away || engine().options.one_step_an_update) return;
+      if (!goes_on || runs_away) return;
+      if (engine().options.one_step_an_update) return dropIfDone();
     } else if (track.loop) {
       track.next = 0;
       if (pass_began || track.steps.size() == 0) return;
@@ -59,6 +60,14 @@ void Script::run() {
       pass_began = false;
     }
   }
+}
+
+// A list whose last step has run without a hold is over: it runs no longer, though the next list
+// waits for the next update.
+void Script::dropIfDone() {
+  if (tracks_.empty() || isHeld()) return;
+  const Track& track = tracks_.front();
+  if (!track.loop && track.next >= track.steps.size()) tracks_.pop_front();
 }
 
 bool Script::settle(Track& track, bool sound) {

@@ -73,6 +73,7 @@ class Script : public osprel::Interpreter {
   }
 
  private:
+  void dropIfDone();
   struct Track {
     osprel::StepList steps;
     bool loop = false;

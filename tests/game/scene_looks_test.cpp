@@ -15,15 +15,11 @@ namespace {
 // between two changes of one figure, an opening that its tracks split, the scene's own steps.
 // KALIRA_EVERY_SCENE=1 checks them too.
 const StringArray STILL_TO_MEND = {
-    "carlos_restaurant_1", "carlos_restaurant_2", "carlos_restaurant_3", "carlos_restaurant_4",
-    "carlos_restaurant_5", "carlos_restaurant_6", "carlos_restaurant_7", "carlos_restaurant_8",
-    "carlos_restaurant_9", "sophie_restaurant_1", "sophie_restaurant_3", "sophie_restaurant_5",
-    "sophie_restaurant_6", "sophie_restaurant_8", "sophie_restaurant_9", "sophie_restaurant_10",
-    "luigi_restaurant_1",  "luigi_restaurant_2",  "luigi_restaurant_3",  "luigi_restaurant_5",
-    "luigi_restaurant_9",  "farmer_market_3",     "farmer_market_4",     "farmer_market_5",
-    "farmer_market_6",     "farmer_market_7",     "farmer_market_10",    "steve_restaurant_1",
-    "steve_restaurant_2",  "steve_restaurant_4",  "steve_restaurant_6",  "steve_restaurant_8",
-    "steve_restaurant_9",  "steve_restaurant_10", "barbecue_1",          "barbecue_4",
+    "carlos_restaurant_1", "carlos_restaurant_3", "carlos_restaurant_9", "sophie_restaurant_8",
+    "sophie_restaurant_9", "luigi_restaurant_1",  "luigi_restaurant_3",  "luigi_restaurant_5",
+    "luigi_restaurant_9",  "farmer_market_4",     "farmer_market_5",     "farmer_market_7",
+    "farmer_market_10",    "steve_restaurant_1",  "steve_restaurant_2",  "steve_restaurant_4",
+    "steve_restaurant_8",  "steve_restaurant_9",  "steve_restaurant_10", "barbecue_1",
 };
 
 // The days that have a scene: each story day, and the one extra level with a finish.
@@ -88,9 +84,10 @@ Looks looksOfScenes(Name level, bool one_step_an_update) {
       if (body->removed) continue;
       // A looping track goes on for as long as the scene lasts, and draws its poses at random.
       if (!in_scene || !object.visible || body->script.isLooping()) continue;
-      // A finish switches maps in its first step and dresses the new one in the next: the map
-      // shows as prepared for an update, the heroine of play on it, before its opening hides her.
-      if (new_map && phase == Phase::Finish) continue;
+      // A finish switches maps in its first step and dresses the new one in the next: one step
+      // at a time, the map shows as prepared for an update, the heroine of play on it, before
+      // its opening hides her.
+      if (new_map && phase == Phase::Finish && one_step_an_update) continue;
       const String look = lookOf(object);
       if (object.isMoving()) stood_before.erase(object.id);
       if (!object.isMoving() && last_look[object.id] != look) {

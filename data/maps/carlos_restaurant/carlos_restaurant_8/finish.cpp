@@ -136,10 +136,10 @@ StepList jenniferOnHerWay() {
       pauseFor(1.3),
 
       walkTo(LAWYER3, {1131, OWN_Y}),
-      newTrack(LAWYER2, {face(SELF, "neutral"), walkToAndWait(SELF, {1410, 567}),
-                         sit(SELF, {1370, 556}), animate(SELF, "Woman0FranticTypingL")}),
       depth(LAWYER2, 0),
       depth(LAWYER3, 0),
+      newTrack(LAWYER2, {face(SELF, "neutral"), walkToAndWait(SELF, {1410, 567}),
+                         sit(SELF, {1370, 556}), animate(SELF, "Woman0FranticTypingL")}),
       untilStill(LAWYER3),
       lawyer3AtWork(),
       untilStill(KALIRA),

@@ -80,10 +80,10 @@ StepList kaliraRushesIn() {
       stopAnimation(CARLOS),
       walkToAndWait(CARLOS, {OWN_X, 690}),
 
+      pose(CARLOS, "conserved", "surprised"),
       track(JENNIFER, {walkAndWait(SELF, {{1020, 270}}), jenniferStands()}),
       track(RICHARD, {walkAndWait(SELF, {{1130, 270}}), richardStands()}),
       track(TOPSY, {walkAndWait(SELF, {{1070, 250}}), topsyStands()}),
-      pose(CARLOS, "conserved", "surprised"),
       line(CARLOS, "0_carlos"),
       pose(KALIRA, "positive", "smile_normal"),
       line(KALIRA, "1_kalira"),
