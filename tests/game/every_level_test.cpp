@@ -145,12 +145,28 @@ void expectToSettle(Play& play) {
   EXPECT_TRUE(play.until([&] { return hasObeyed() || play.phase() != Phase::Play; }, 60));
 }
 
+// A level, on an engine that runs steps without a hold on in one update (false) or one an update.
+using LevelAndEngine = std::tuple<String, bool>;
+
+class EveryLevelOnEitherEngine : public testing::TestWithParam<LevelAndEngine> {};
+
+std::string levelAndEngine(const testing::TestParamInfo<LevelAndEngine>& info) {
+  const auto& [level, one_step_an_update] = info.param;
+  return level + (one_step_an_update ? "_one_step_an_update" : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Game, EveryLevelOnEitherEngine,
+                         testing::Combine(testing::ValuesIn(levelNames()), testing::Bool()),
+                         levelAndEngine);
+
 // KALIRA_MONKEY_SEEDS=100 makes it a long run.
-TEST_P(EveryLevel, SurvivesARandomPlayer) {
+TEST_P(EveryLevelOnEitherEngine, SurvivesARandomPlayer) {
+  const auto& [level, one_step_an_update] = GetParam();
   const char* wanted = std::getenv("KALIRA_MONKEY_SEEDS");
   for (unsigned seed = 1; seed <= (wanted ? std::strtoul(wanted, nullptr, 10) : 3); ++seed) {
     SCOPED_TRACE(concat("seed ", seed));
-    Play play(GetParam(), {.seed = seed, .upgraded = seed % 2 == 0});
+    Play play(level,
+              {.seed = seed, .upgraded = seed % 2 == 0, .one_step_an_update = one_step_an_update});
     Monkey monkey(play, seed);
     const auto romp = [&](const Condition& enough) {
       return play.until([&] { return enough() || (monkey.act(), false); }, 3000);
