@@ -136,9 +136,20 @@ void expectToSettle(Play& play) {
     }
     return;
   }
-  // Whatever she is in the middle of, a click calls her away.
+  // Whatever she is in the middle of, a click calls her away. Only the kids of one level make her
+  // drop it, as they run into her; she is called again once she has stumbled.
   play.click(MAP->checkout->id);
-  const auto hasObeyed = [] {
+  std::size_t seen = play.events.size();
+  bool was_run_into = false;
+  const auto hasObeyed = [&] {
+    for (; seen < play.events.size(); ++seen) {
+      const auto* log = std::get_if<event::Log>(&play.events[seen].second);
+      was_run_into = was_run_into || (log && log->text == "Klinci su se sudarili sa Kalira. ");
+    }
+    if (was_run_into && app::isHeroineFree()) {
+      play.engine.input.click(MAP->checkout->id);
+      was_run_into = false;
+    }
     return PLAYER->map_position == MAP->checkout->activation_map_position && PLAYER->visible &&
            PLAYER->alpha > 0;
   };
