@@ -136,21 +136,48 @@ void expectToSettle(Play& play) {
     }
     return;
   }
-  // Whatever she is in the middle of, a click calls her away.
+  // Whatever she is in the middle of, a click calls her away. Only the kids of one level make her
+  // drop it, as they run into her; she is called again once she has stumbled.
   play.click(MAP->checkout->id);
-  const auto hasObeyed = [] {
+  std::size_t seen = play.events.size();
+  bool was_run_into = false;
+  const auto hasObeyed = [&] {
+    for (; seen < play.events.size(); ++seen) {
+      const auto* log = std::get_if<event::Log>(&play.events[seen].second);
+      was_run_into = was_run_into || (log && log->text == "Klinci su se sudarili sa Kalira. ");
+    }
+    if (was_run_into && app::isHeroineFree()) {
+      play.engine.input.click(MAP->checkout->id);
+      was_run_into = false;
+    }
     return PLAYER->map_position == MAP->checkout->activation_map_position && PLAYER->visible &&
            PLAYER->alpha > 0;
   };
   EXPECT_TRUE(play.until([&] { return hasObeyed() || play.phase() != Phase::Play; }, 60));
 }
 
+// A level, on an engine that runs steps without a hold on in one update (false) or one an update.
+using LevelAndEngine = std::tuple<String, bool>;
+
+class EveryLevelOnEitherEngine : public testing::TestWithParam<LevelAndEngine> {};
+
+std::string levelAndEngine(const testing::TestParamInfo<LevelAndEngine>& info) {
+  const auto& [level, one_step_an_update] = info.param;
+  return level + (one_step_an_update ? "_one_step_an_update" : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Game, EveryLevelOnEitherEngine,
+                         testing::Combine(testing::ValuesIn(levelNames()), testing::Bool()),
+                         levelAndEngine);
+
 // KALIRA_MONKEY_SEEDS=100 makes it a long run.
-TEST_P(EveryLevel, SurvivesARandomPlayer) {
+TEST_P(EveryLevelOnEitherEngine, SurvivesARandomPlayer) {
+  const auto& [level, one_step_an_update] = GetParam();
   const char* wanted = std::getenv("KALIRA_MONKEY_SEEDS");
   for (unsigned seed = 1; seed <= (wanted ? std::strtoul(wanted, nullptr, 10) : 3); ++seed) {
     SCOPED_TRACE(concat("seed ", seed));
-    Play play(GetParam(), {.seed = seed, .upgraded = seed % 2 == 0});
+    Play play(level,
+              {.seed = seed, .upgraded = seed % 2 == 0, .one_step_an_update = one_step_an_update});
     Monkey monkey(play, seed);
     const auto romp = [&](const Condition& enough) {
       return play.until([&] { return enough() || (monkey.act(), false); }, 3000);

@@ -260,6 +260,20 @@ TEST(LuigiRestaurant, TimeInTheCellarAddsUp) {
   EXPECT_EQ(PLAYER->alpha, 255);
 }
 
+// Clicked while she stands at the cellar, with an errand before it: she goes down when it is done,
+// and not out of sight where the errand left her.
+TEST(LuigiRestaurant, SheGoesDownIntoTheCellarAfterTheErrandsBeforeIt) {
+  Play play("luigi_restaurant_5");
+  play.send("cellar_interactable");
+  play.click("tiramisu");
+  play.click("cellar_interactable");
+  ASSERT_TRUE(play.until(app::isHeroineFree));
+  EXPECT_EQ(PLAYER->map_position, object("cellar_interactable")->activation_map_position);
+  EXPECT_EQ(PLAYER->alpha, 0);
+  play.send("tiramisu");
+  EXPECT_EQ(PLAYER->alpha, 255);
+}
+
 TEST(LuigiRestaurant, TheCellarDoesNotKeepHerAfterTheDeadline) {
   for (const double click_at : {-5.0, -0.5, 1.0}) {
     SCOPED_TRACE(click_at);

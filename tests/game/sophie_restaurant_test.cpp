@@ -286,6 +286,33 @@ TEST(SophieRestaurant, ATableClickedAsPeterFlaresUpCanBeCleanedLater) {
   EXPECT_TRUE(play.until([] { return !isShown("table2queue_cleaner_indicator"); }, 10));
 }
 
+// The table that turns dirty while Peter is held is clicked on every update that takes the click:
+// the first click that sends him must get the table cleaned, also on an engine that runs one step
+// an update. On day 2 the throw is the last one, so that the goal lets him go as well.
+TEST(SophieRestaurant, ATableClickedAsPeterIsLetGoIsCleaned) {
+  for (const auto& [level, counted] :
+       {std::pair{"sophie_restaurant_2", 5}, {"sophie_restaurant_8", 0}}) {
+    SCOPED_TRACE(level);
+    Play play(level, {.story = false, .one_step_an_update = true});
+    keepOthersOut();
+    gameState().variable<Int>("task_counter") = counted;
+    ASSERT_TRUE(play.until(isCloudUp));
+    const Customer guest = bringGuest("guest");
+    ASSERT_TRUE(play.until(waitsForService(guest)));
+    play.click("peter_cleaner");
+    guest->completeOrder();
+    const Object table = object("upgradable_3");
+    const auto isDirty = [] { return isShown("table2queue_cleaner_indicator"); };
+    ASSERT_TRUE(play.until(isDirty, 5));
+    ASSERT_TRUE(MAP->valueOf<Bool>("cleaner_interpreter_locked"));
+    ASSERT_TRUE(play.until([&] {
+      if (play.engine.input.takesClick(*table)) play.engine.input.click(table->id);
+      return !MAP->valueOf<Bool>("cleaner_interpreter_locked");
+    }));
+    EXPECT_TRUE(play.until(std::not_fn(isDirty), 10));
+  }
+}
+
 TEST(SophieRestaurant, AGuestChangesHisOrderOnce) {
   Play play("sophie_restaurant_x1");
   keepOthersOut();

@@ -83,7 +83,9 @@ void goDown() {
   setVisible(ARROW_ID, false);
   cellar->image_name = "";
   sendHeroine({
-      walkUpToUnlessThereNow(cellar),
+      // Where she stands as her turn comes: other errands before this one may take her away from
+      // the cellar, and faded out anywhere else she would stay out of sight.
+      walkUpToUnlessThere(cellar),
       pose(SELF, "normal_U", "neutral"),
       turnAndRelease(cellar),
       [] {

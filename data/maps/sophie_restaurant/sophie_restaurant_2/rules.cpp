@@ -127,12 +127,14 @@ StepList popcornScene(const Object& peter) {
       atEase(peter),
       atEase(SELF),
 
-      [] {
-        tasks::setIndicators(++hits());
-        TIMER.restart();
-        holdPeter(false);
-      },
-      cutTrack(peter),
+      // One step, up to the reset of his interpreter: a cleaning ordered before it, once he is
+      // free or the count has reached the goal, would be dropped, and its table left locked.
+      together({[] {
+                  tasks::setIndicators(++hits());
+                  TIMER.restart();
+                  holdPeter(false);
+                },
+                cutTrack(peter)}),
   };
 }
 

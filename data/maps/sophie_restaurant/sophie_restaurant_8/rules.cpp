@@ -143,14 +143,16 @@ void calmPeterDown() {
       pose(peter, "arms_crossed", "annoyed"),
       pauseFor(0.5),
 
-      [peter] {
-        ++calmings();
-        peter->activation_script = "";
-        TIMER.restart();
-        isPeterAngry() = false;
-      },
+      // One step, up to the reset of his interpreter: a cleaning ordered before it, once he may
+      // clean, would be dropped, and its table left locked.
+      together({[peter] {
+                  ++calmings();
+                  peter->activation_script = "";
+                  TIMER.restart();
+                  isPeterAngry() = false;
+                },
+                cutTrack(peter)}),
       atEase(SELF),
-      cutTrack(peter),
   });
 }
 
