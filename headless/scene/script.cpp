@@ -51,7 +51,8 @@ void Script::run() {
       const bool goes_on = settle(track, sound);
       engine().course.runWokenBy(*this);
       if (!goes_on || runs_away) return;
-      if (engine().options.one_step_an_update) return dropIfDone();
+      // One step an update; but a list queued behind one that has just ended starts at once.
+      if (engine().options.one_step_an_update && !dropIfDone()) return;
     } else if (track.loop) {
       track.next = 0;
       if (pass_began || track.steps.size() == 0) return;
@@ -62,12 +63,13 @@ void Script::run() {
   }
 }
 
-// A list whose last step has run without a hold is over: it runs no longer, though the next list
-// waits for the next update.
-void Script::dropIfDone() {
-  if (tracks_.empty() || isHeld()) return;
+// A list whose last step has run without a hold is over. True when it has gone.
+bool Script::dropIfDone() {
+  if (tracks_.empty() || isHeld()) return false;
   const Track& track = tracks_.front();
-  if (!track.loop && track.next >= track.steps.size()) tracks_.pop_front();
+  if (track.loop || track.next < track.steps.size()) return false;
+  tracks_.pop_front();
+  return true;
 }
 
 bool Script::settle(Track& track, bool sound) {

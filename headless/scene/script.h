@@ -73,7 +73,7 @@ class Script : public osprel::Interpreter {
   }
 
  private:
-  void dropIfDone();
+  bool dropIfDone();
   struct Track {
     osprel::StepList steps;
     bool loop = false;

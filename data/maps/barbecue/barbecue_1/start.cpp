@@ -95,8 +95,8 @@ StepList welcome() {
       {"seated_explaining_L", "sad"},
   };
   return {
-      guestsChat(topsy, jennifer, {.min = 1.5, .max = 3}),
       pose(KALIRAO, "normal2", "smile_normal"),
+      guestsChat(topsy, jennifer, {.min = 1.5, .max = 3}),
       line(KALIRAO, "0_kalira"),
       pose(STEVE, "gesturing", "happy"),
       line(STEVE, "1_steve"),
