@@ -1,6 +1,6 @@
 // Every scene shows the same on an engine that runs one step an update as on one that runs steps
 // on.
-#include <cstdlib>
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -11,22 +11,75 @@
 namespace kalira {
 namespace {
 
-// Days whose scenes still show some look only where each step takes an update: a beat that waits
-// between two changes of one figure, an opening that its tracks split, the scene's own steps.
-// KALIRA_EVERY_SCENE=1 checks them too.
-const StringArray STILL_TO_MEND = {
-    "carlos_restaurant_1", "carlos_restaurant_3", "carlos_restaurant_9", "sophie_restaurant_8",
-    "sophie_restaurant_9", "luigi_restaurant_1",  "luigi_restaurant_3",  "luigi_restaurant_5",
-    "luigi_restaurant_9",  "farmer_market_4",     "farmer_market_5",     "farmer_market_7",
-    "farmer_market_10",    "steve_restaurant_1",  "steve_restaurant_2",  "steve_restaurant_4",
-    "steve_restaurant_8",  "steve_restaurant_9",  "steve_restaurant_10", "barbecue_1",
+// Where a scene's own steps come one after the other, with nothing to hold between them, an engine
+// that runs a step an update shows what lies between. Each row is a look that only such an engine
+// shows, and the steps that make it; `look` is a part of the look, "" for any.
+struct OwnSteps {
+  Name level;
+  Name id;
+  Name look;
 };
+
+const OwnSteps OWN_STEPS[] = {
+    // A rider rises and then waits for himself and for the cabin's top in two steps; he comes
+    // down, and is hidden in the step after he stands.
+    {"steve_restaurant_2", "steve", " under_floor "},
+    {"steve_restaurant_4", "peter_casual", " under_floor "},
+    {"steve_restaurant_8", "peter_casual", " under_floor "},
+    {"steve_restaurant_9", "steve", " under_floor "},
+    {"steve_restaurant_10", "jennifer", " under_floor "},
+    {"steve_restaurant_10", "richard", " under_floor "},
+    {"steve_restaurant_10", "topsy", " under_floor "},
+    {"steve_restaurant_10", "steve", " under_floor "},
+    // The ride down first sets the rider before the doors, and then walks him there.
+    {"steve_restaurant_1", "kalira", " z100 "},
+    {"steve_restaurant_8", "peter_casual", " z100 "},
+    // Waits in a row, each a step of its own: until Steve stands and until the cabin is back; until
+    // she is in the corridor and until she stands; until he is out of the cabin, idle and still;
+    // until Peter stands and until the sting is over.
+    {"steve_restaurant_2", "steve", "at 460,550"},
+    {"steve_restaurant_1", "kalira", "insecure_looking_left_D"},
+    {"steve_restaurant_10", "steve", "at 685,645"},
+    {"farmer_market_5", "peter_casual", "at -100,210"},
+    // What a beat does before a wait is a step of its own: her track dropped and her work stopped,
+    // then the wait until she stands, then her look up.
+    {"luigi_restaurant_5", "kalira", "normal/neutral"},
+    // Openings in steps: the cast, and in the next step the phone parts, the props, the raised
+    // stand, the set-up; the finish's walk-ons after its cast.
+    {"carlos_restaurant_1", "phone_off", ""},
+    {"carlos_restaurant_1", "phone_shadow", ""},
+    {"carlos_restaurant_3", "kalira_office", "sad_tired"},
+    {"carlos_restaurant_9", "fiesta_stand_right", ""},
+    {"carlos_restaurant_9", "jennifer", "evil_smile"},
+    {"farmer_market_4", "kalira", "at 980,590"},
+    {"farmer_market_7", "kalira", "at 845,725"},
+    {"farmer_market_10", "morey", "normal/neutral"},
+    // The music cue in a step of its own, after she has walked up to Peter and before the kiss.
+    {"sophie_restaurant_9", "kalira", "at 1030,620"},
+    // Tracks written one action a step: the cart's, and the bowl-washing.
+    {"luigi_restaurant_3", "cart", ""},
+    {"luigi_restaurant_3", "luigi", ""},
+    {"farmer_market_7", "morey", ""},
+    // Luigi mingles in the steps of the director's looping round.
+    {"luigi_restaurant_9", "luigi", "welcoming/happy"},
+    // Where the chase stops him, and where the pan he throws then lands, depend on how far his laps
+    // have gone; the pose that a guest's loop leaves her in is drawn at random.
+    {"luigi_restaurant_1", "luigi", ""},
+    {"luigi_restaurant_1", "frying_pan", ""},
+    {"sophie_restaurant_8", "woman3", ""},
+};
+
+bool isOwnStep(Name level, Name look) {
+  return std::ranges::any_of(OWN_STEPS, [&](const OwnSteps& row) {
+    return row.level == level && look.starts_with(concat(row.id, " ")) &&
+           look.find(row.look) != Name::npos;
+  });
+}
 
 // The days that have a scene: each story day, and the one extra level with a finish.
 StringArray daysWithScenes() {
   StringArray days;
   for (const headless::LevelData& level : gameContent().levels) {
-    if (!std::getenv("KALIRA_EVERY_SCENE") && table::has(STILL_TO_MEND, level.name)) continue;
     for (const osprel::Area& area : game().areas) {
       for (const osprel::Units& units : area.units) {
         for (const osprel::Unit& unit : units) {
@@ -118,6 +171,7 @@ TEST_P(SceneLooks, AreTheSameWhereEachStepTakesAnUpdate) {
     const auto& expected = run_on.at(phase);
     std::vector<String> unseen;
     std::ranges::set_difference(looks, expected, std::back_inserter(unseen));
+    std::erase_if(unseen, [](const String& look) { return isOwnStep(GetParam(), look); });
     EXPECT_THAT(unseen, IsEmpty());
   }
 }

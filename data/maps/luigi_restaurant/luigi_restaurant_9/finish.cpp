@@ -27,6 +27,7 @@ StepList opening() {
           enterHidden(JENNIFER, "Jennifer", "jennifer", {1450, 560}),
           enterSeated(DOROTHEA, "Dorothea", "dorothea", {525, 590}),
           pose(DOROTHEA, "sitting_L", "neutral"),
+          pose(KALIRA, "arms_hip", "smile_normal"),
       }),
 
       together({
@@ -48,7 +49,6 @@ StepList opening() {
           sipAndChat(TEEN1, "seated_pose1", "seated_drinking_R_pose", "seated_pose2"),
           sipAndChat(TEEN2, "seated_pose1_L", "seated_drinking_L_pose", "seated_pose2_L"),
       }),
-      pose(KALIRA, "arms_hip", "smile_normal"),
       pauseFor(2),
   };
 }

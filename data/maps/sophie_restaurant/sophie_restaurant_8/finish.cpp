@@ -23,48 +23,89 @@ StepList opening() {
   };
 }
 
-// Nine guests fidget at random to Luigi's accordion. Even the two who stand have no shadow.
-StepList theCrowd() {
-  return {
-      enterSeated(WOMAN1, "Woman1", "woman1", {515, 645}),
-      poseLoop(WOMAN1, {{"seated_L", "neutral", "angry"}, {"seated_pose1_L", "neutral"}}, {0, 2}),
-      enterSeated(WOMAN2, "Woman2", "woman2", {1180, 530}),
-      poseLoop(WOMAN2, {{"pose2_R", "happy", "neutral"}, {"pose1_R", "happy", "neutral"}}, {0, 2}),
-      enterSeated(WOMAN3, "Woman3", "woman3", {1290, 530}),
-      poseLoop(WOMAN3, {{"pose1_L", "happy", "neutral"}, {"pose2_L", "happy", "neutral"}}, {0, 2}),
-      enterSeated(MAN2, "Man2", "man2", {345, 645}),
-      poseLoop(MAN2,
-               {{"seated_pose1_R", "happy", "neutral"},
-                {"seated_pose2_R", "happy", "neutral"},
-                {"seated_R", "neutral", "angry"}},
-               {0, 2}),
-      enterSeated(MAN3, "Man3", "man3", {630, 410}),
-      poseLoop(MAN3,
-               {{"seated_scared_R", "worried"},
-                {"seated_R", "angry", "neutral"},
-                {"seated_sleeping_R", "neutral"}},
-               {0, 2}),
-      enterSeated(MAN4, "Man4", "man4", {1450, 410}),
-      poseLoop(MAN4, {{"seated_L", "angry", "neutral"}, {"seated_thinking_L_pose", "neutral"}},
-               {0, 3}),
-      enterSeated(TEEN0, "Teen0", "teen0", {505, 685}),
-      poseLoop(TEEN0, {{"seated_L", "angry", "neutral"}}, {0, 3}),
-      enterSeated(TEEN1, "Teen1", "teen1", {350, 685}),
-      poseLoop(TEEN1,
-               {{"seated_pose1", "neutral", "happy"},
-                {"seated_pose2", "neutral", "happy"},
-                {"seated_R", "angry", "neutral"}},
-               {0, 3}),
-      enterSeated(TEEN2, "Teen2", "teen2", {780, 400}),
-      poseLoop(TEEN2,
-               {{"seated_pose1_L", "happy", "neutral"},
-                {"seated_pose2_L", "surprised", "happy", "neutral"}},
-               {0, 3}),
+struct Guest {
+  Role& role;
+  Name data_object;
+  Name id;
+  Position2 seat;
+  PoseList poses;
+  PoseInterval interval;
+};
 
+// Nine guests fidget at random to Luigi's accordion. Even the two who stand have no shadow. The
+// band strikes up as they take their places, and their fidgeting starts with it.
+StepList theCrowd() {
+  const Guest guests[] = {
+      {WOMAN1,
+       "Woman1",
+       "woman1",
+       {515, 645},
+       {{"seated_L", "neutral", "angry"}, {"seated_pose1_L", "neutral"}},
+       {0, 2}},
+      {WOMAN2,
+       "Woman2",
+       "woman2",
+       {1180, 530},
+       {{"pose2_R", "happy", "neutral"}, {"pose1_R", "happy", "neutral"}},
+       {0, 2}},
+      {WOMAN3,
+       "Woman3",
+       "woman3",
+       {1290, 530},
+       {{"pose1_L", "happy", "neutral"}, {"pose2_L", "happy", "neutral"}},
+       {0, 2}},
+      {MAN2,
+       "Man2",
+       "man2",
+       {345, 645},
+       {{"seated_pose1_R", "happy", "neutral"},
+        {"seated_pose2_R", "happy", "neutral"},
+        {"seated_R", "neutral", "angry"}},
+       {0, 2}},
+      {MAN3,
+       "Man3",
+       "man3",
+       {630, 410},
+       {{"seated_scared_R", "worried"},
+        {"seated_R", "angry", "neutral"},
+        {"seated_sleeping_R", "neutral"}},
+       {0, 2}},
+      {MAN4,
+       "Man4",
+       "man4",
+       {1450, 410},
+       {{"seated_L", "angry", "neutral"}, {"seated_thinking_L_pose", "neutral"}},
+       {0, 3}},
+      {TEEN0, "Teen0", "teen0", {505, 685}, {{"seated_L", "angry", "neutral"}}, {0, 3}},
+      {TEEN1,
+       "Teen1",
+       "teen1",
+       {350, 685},
+       {{"seated_pose1", "neutral", "happy"},
+        {"seated_pose2", "neutral", "happy"},
+        {"seated_R", "angry", "neutral"}},
+       {0, 3}},
+      {TEEN2,
+       "Teen2",
+       "teen2",
+       {780, 400},
+       {{"seated_pose1_L", "happy", "neutral"},
+        {"seated_pose2_L", "surprised", "happy", "neutral"}},
+       {0, 3}},
+  };
+  StepList entries;
+  StepList fidgeting;
+  for (const Guest& guest : guests) {
+    entries += enterSeated(guest.role, guest.data_object, guest.id, guest.seat);
+    fidgeting += poseLoop(guest.role, guest.poses, guest.interval);
+  }
+  return {
+      entries,
       face(LUIGI, "happy"),
       animate(LUIGI, "LuigiPlayingAccordian"),
       atEase(JAMES),
       pose(SOPHIE, "positive", "happy"),
+      fidgeting,
   };
 }
 
