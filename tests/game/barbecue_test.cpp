@@ -364,6 +364,22 @@ TEST(Barbecue, TheDeliveryIsTakenOnce) {
   EXPECT_EQ(play.bonuses("task"), 1);
 }
 
+// Where each step takes an update, the box still changes hands in one of them, and both set off in
+// the next.
+TEST(Barbecue, TheBoxChangesHandsInOneUpdateWhereEachStepTakesAnUpdate) {
+  Play play("barbecue_9", {.story = false, .one_step_an_update = true});
+  ASSERT_TRUE(play.until(shows("exclamation_mark")));
+  const Object guy = object("delivery_guy");
+  play.click("delivery_guy");
+  ASSERT_TRUE(play.until(
+      [] { return PLAYER->force_move_frame_animation_name == "KaliraChefWalkBox_Player"; }, 30));
+  EXPECT_EQ(guy->force_move_frame_animation_name, "");
+  EXPECT_EQ(guy->pose, "normal");
+  play.update();
+  EXPECT_TRUE(PLAYER->isMoving());
+  EXPECT_TRUE(guy->isMoving());
+}
+
 TEST(Barbecue, TheDjPlaysAgainHoweverHisTaskEnds) {
   for (const bool is_served : {true, false}) {
     Play play("barbecue_10");

@@ -119,8 +119,12 @@ StepList carryPhoneTo(const Object& steve, const Object& phone) {
   return {
       walkUpToUnlessThereNow(phone),
       release(phone),
-      turn(SELF, Direction::Down),
-      perform(SELF, "KaliraChefWork_Player", 0.5),
+      together({
+          turn(SELF, Direction::Down),
+          animate(SELF, "KaliraChefWork_Player"),
+          pauseFor(0.5),
+      }),
+      stopAnimation(SELF),
       turnToward(SELF, phone),
       hide(phone),
       [] {
@@ -160,8 +164,7 @@ StepList takeTheCall() {
         isReturnable() = true;
         CALL_TIMER.restart();
       },
-      picture(STEVE_BUBBLE_ID, "barbecue.barbecue/chargephone"),
-      show(STEVE_BUBBLE_ID),
+      together({picture(STEVE_BUBBLE_ID, "barbecue.barbecue/chargephone"), show(STEVE_BUBBLE_ID)}),
   };
 }
 

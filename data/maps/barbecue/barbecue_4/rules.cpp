@@ -54,9 +54,12 @@ void pickUp() {
   sendHeroine({
       walkUpToUnlessThereNow(part),
       turnAndRelease(part),
-      face(SELF, "smile_normal"),
-      perform(SELF, "KaliraChefPickup_Player", 0.5),
-      [] { tasks::setIndicators(++gameState().variable<Int>(TASK_COUNTER)); },
+      together(
+          {face(SELF, "smile_normal"), animate(SELF, "KaliraChefPickup_Player"), pauseFor(0.5)}),
+      together({
+          stopAnimation(SELF),
+          [] { tasks::setIndicators(++gameState().variable<Int>(TASK_COUNTER)); },
+      }),
       hide(part),
       atEase(SELF),
   });

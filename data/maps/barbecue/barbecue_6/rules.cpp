@@ -72,28 +72,22 @@ StepList scold(const Object& steve) {
       untilAnimationEnds(SELF),
       untilStill(SELF),
       release(steve),
-      pose(SELF, "lean_poking_L", "annoyed"),
-      pauseFor(1),
-      pose(SELF, "taking_notes_dramatic", "determined"),
-      pauseFor(1),
-      pose(SELF, "arms_crossed", "mad"),
-      pauseFor(1),
-      atEase(SELF),
-      [] { isWorking() = true; },
+      together({pose(SELF, "lean_poking_L", "annoyed"), pauseFor(1)}),
+      together({pose(SELF, "taking_notes_dramatic", "determined"), pauseFor(1)}),
+      together({pose(SELF, "arms_crossed", "mad"), pauseFor(1)}),
+      together({atEase(SELF), [] { isWorking() = true; }}),
   };
 }
 
 StepList writeForAWhile() {
   return {
       holdWhile([] { return !isWorking(); }),
-      face(SELF, "neutral"),
-      animate(SELF, "SteveSwimwearLayingNotepadWriting"),
+      together({face(SELF, "neutral"), animate(SELF, "SteveSwimwearLayingNotepadWriting")}),
       [] {
         TIMER.restart();
         startWaiting(qbind::randf(5, 11));
       },
-      stopAnimation(SELF),
-      pose(SELF, "laying_cocktail", "eyes_closed_smug"),
+      together({stopAnimation(SELF), pose(SELF, "laying_cocktail", "eyes_closed_smug")}),
       [] {
         tasks::setIndicators(++stints());
         isWorking() = false;
@@ -104,7 +98,7 @@ StepList writeForAWhile() {
 void prodSteve() {
   const Object steve = tempState().selected;
   if (tasks::isCompleted() || !isShown(EXCLAMATION_MARK)) {
-    sendHeroine({atEase(SELF), shakeHead()});
+    sendHeroine(together({atEase(SELF), shakeHead()}));
     return steve->releaseActivationLock();
   }
   qbind::log::warn(isWorking() ? "true" : "false");

@@ -102,8 +102,8 @@ StepList tour() {
       untilStill(SELF),
       chatAt(LEFT),
 
-      atEase(SELF),
-      walkToAndWait(SELF, HOME),
+      together({atEase(SELF), walkTo(SELF, HOME)}),
+      untilStill(SELF),
       [] {
         isSad() = true;
         isOnTour() = LEFT.canVisit() = RIGHT.canVisit() = false;
@@ -167,10 +167,8 @@ void cheerUp() {
   sendHeroine({
       walkUpToUnlessThere(james),
       turnAndRelease(james),
-      pose(SELF, "positive", "happy"),
-      pauseFor(0.75),
-      pose(SELF, "dramatic", "smug"),
-      pauseFor(0.75),
+      together({pose(SELF, "positive", "happy"), pauseFor(0.75)}),
+      together({pose(SELF, "dramatic", "smug"), pauseFor(0.75)}),
       atEase(SELF),
       atEase(james),
       [] {

@@ -86,22 +86,19 @@ void takeDelivery() {
       hide(EXCLAMATION_MARK_ID),
       isThereNow(guy) ? StepList{} : walkToPositionAndWait(SELF, guy->activation_map_position),
       release(guy),
-      turn(SELF, Direction::Up),
-      atEase(SELF),
+      together({turn(SELF, Direction::Up), atEase(SELF)}),
       untilStill(SELF),
-      perform(SELF, "KaliraChefWork_Player", 0.5),
+      together({animate(SELF, "KaliraChefWork_Player"), pauseFor(0.5)}),
+      stopAnimation(SELF),
 
       // The box changes hands, and they part.
-      gait(SELF, "KaliraChefWalkBox_Player"),
-      atEase(guy),
-      gait(guy, ""),
-      walkTo(SELF, {745, 760}),
-      [guy] { walkBackToPost(guy); },
+      together({gait(SELF, "KaliraChefWalkBox_Player"), atEase(guy), gait(guy, "")}),
+      together({walkTo(SELF, {745, 760}), [guy] { walkBackToPost(guy); }}),
       untilStill(SELF),
 
-      turn(SELF, Direction::Left),
-      perform(SELF, "KaliraChefWork_Player", 0.5),
-      show(PACKAGE),
+      together(
+          {turn(SELF, Direction::Left), animate(SELF, "KaliraChefWork_Player"), pauseFor(0.5)}),
+      together({stopAnimation(SELF), show(PACKAGE)}),
       gait(SELF, ""),
       tasks::complete,
   });

@@ -115,11 +115,9 @@ void fetchKid() {
       },
       setOffUnlessThere(positionOf(POOL_KID_PLAYER_ACTIVATION_POSITION_ID)),
       untilStill(SELF),
-      turnAndRelease(kid),
-      pose(SELF, "placing", "smile_normal"),
-      pauseFor(1.5),
-      atEase(kid),
-      walkTo(kid, positionOf(POOL_KID_STARTING_NODE_ID)),
+      release(kid),
+      together({turnToward(SELF, kid), pose(SELF, "placing", "smile_normal"), pauseFor(1.5)}),
+      together({atEase(kid), walkTo(kid, positionOf(POOL_KID_STARTING_NODE_ID))}),
       atEase(SELF),
   });
 }

@@ -126,8 +126,7 @@ void seeOff() {
       },
       untilStill(SELF),
       release(top),
-      pose(SELF, "dramatic", "smug"),
-      pauseFor(0.5),
+      together({pose(SELF, "dramatic", "smug"), pauseFor(0.5)}),
       [table, leader] {
         if (!leader || leader->getCurrentState() == State::Leaving) return;
         leader->map_position = table->positions.back();

@@ -82,8 +82,7 @@ void sendToMassage() {
       walkToAndWait(SELF, place->activation_object->activation_map_position),
       release(bench),
       [at_click] { massage(at_click); },
-      stopAnimation(SELF),
-      [] { isUnderWay() = hasOil() = false; },
+      together({stopAnimation(SELF), [] { isUnderWay() = hasOil() = false; }}),
   });
 }
 
