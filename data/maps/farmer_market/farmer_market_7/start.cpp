@@ -33,12 +33,14 @@ StepList opening() {
 StepList washTheBowls() {
   return apart({
       walkAndWait(SELF, {{735, 270}, {735, 465}}),
-      pose(SELF, "shocked", "surprised"),
+      pose(SELF, "shocked"),
+      face(SELF, "surprised"),
       pauseFor(1.2),
-      pose(SELF, "dejected", "sad"),
+      pose(SELF, "dejected"),
+      face(SELF, "sad"),
       pauseFor(1.1),
-      face(SELF, "scared"),
-      walkAndWait(SELF, {{735, 825}, {1260, 825}}),
+      together({face(SELF, "scared"), walk(SELF, {{735, 825}, {1260, 825}})}),
+      untilStill(SELF),
       face(SELF, "neutral"),
       animate(SELF, "MoreyWorkingU"),
 
@@ -56,8 +58,7 @@ StepList washTheBowls() {
       pauseFor(5),
 
       // On to the next chore.
-      face(SELF, "scared"),
-      walk(SELF, {{1260, 855}, {605, 855}}),
+      together({face(SELF, "scared"), walk(SELF, {{1260, 855}, {605, 855}})}),
       face(SELF, "neutral"),
       untilStill(SELF),
       animate(SELF, "MoreyWorkingU"),
