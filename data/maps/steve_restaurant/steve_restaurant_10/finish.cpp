@@ -64,7 +64,8 @@ StepList steveArrives() {
       pose(JENNIFER, "arms_crossed", "smug"),
       line(JENNIFER, "3_jenny", -15),
       pose(KALIRA, "kind", "ecstatic"),
-      untilArrived(STEVE),
+      untilOutOfElevator(STEVE),
+      untilStill(STEVE),
   };
 }
 
