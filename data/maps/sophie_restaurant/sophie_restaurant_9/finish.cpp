@@ -50,7 +50,7 @@ StepList theKiss() {
   return {
       atEase(KALIRA),
       walkAndWait(KALIRA, {{xOf(PETER) + 80, OWN_Y}}),
-      romanticCue(),
+      apart(romanticCue()),
       tableau(SPECIAL0, "kalira_chef_peter_passionate_kiss.0", "special0",
               {xOf(KALIRA) - 40, yOf(KALIRA)}, PETER, KALIRA),
       animate(SPECIAL0, "KaliraChefPeterPassionateKiss"),
