@@ -11,6 +11,7 @@ StepList opening() {
       hide(PLAYER),
       inDaylight(),
       enterSeated(KALIRA, "KaliraChef", "kalira", {980, 590}),
+      pose(KALIRA, "seated_conserved_L", "sleeping"),
       enter(QUIERNO, "Quierno", "quierno", {600, 630}),
       enterSeated(MOREY, "Morey", "morey", {395, 585}),
       pose(MOREY, "seated_thoughtful_R", "thinking"),
@@ -19,7 +20,6 @@ StepList opening() {
                 {"seated_thoughtful2_D", "thinking"},
                 {"seated_arms_hip_R", "proud"}},
                {1.5, 2.5}),
-      pose(KALIRA, "seated_conserved_L", "sleeping"),
       props("farmer_market", {{"law_book", "law_book_red", {930, 550}, 70}}),
   };
 }
