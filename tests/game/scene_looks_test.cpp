@@ -13,65 +13,70 @@ namespace {
 
 // Where a scene's own steps come one after the other, with nothing to hold between them, an engine
 // that runs a step an update shows what lies between. Each row is a look that only such an engine
-// shows, and the steps that make it; `look` is a part of the look, "" for any.
+// shows, in the scene of that phase, and the steps that make it; `look` is a part of the look, ""
+// for any.
 struct OwnSteps {
   Name level;
+  Phase phase;
   Name id;
   Name look;
 };
 
+constexpr Phase START = Phase::Start;
+constexpr Phase FINISH = Phase::Finish;
+
 const OwnSteps OWN_STEPS[] = {
-    // A rider rises and then waits for himself and for the cabin's top in two steps; he comes
-    // down, and is hidden in the step after he stands.
-    {"steve_restaurant_2", "steve", " under_floor "},
-    {"steve_restaurant_4", "peter_casual", " under_floor "},
-    {"steve_restaurant_8", "peter_casual", " under_floor "},
-    {"steve_restaurant_9", "steve", " under_floor "},
-    {"steve_restaurant_10", "jennifer", " under_floor "},
-    {"steve_restaurant_10", "richard", " under_floor "},
-    {"steve_restaurant_10", "topsy", " under_floor "},
-    {"steve_restaurant_10", "steve", " under_floor "},
-    // The ride down first sets the rider before the doors, and then walks him there.
-    {"steve_restaurant_1", "kalira", " z100 "},
-    {"steve_restaurant_8", "peter_casual", " z100 "},
-    // Waits in a row, each a step of its own: until Steve stands and until the cabin is back; until
-    // she is in the corridor and until she stands; until he is out of the cabin, idle and still;
+    // A rider who has risen waits until he stands, and then until the cabin's top stands, before
+    // the doors open: he stands below the floor for the update between.
+    {"steve_restaurant_2", FINISH, "steve", " under_floor "},
+    {"steve_restaurant_4", START, "peter_casual", " under_floor "},
+    {"steve_restaurant_8", FINISH, "peter_casual", " under_floor "},
+    {"steve_restaurant_9", FINISH, "steve", " under_floor "},
+    {"steve_restaurant_10", FINISH, "jennifer", " under_floor "},
+    {"steve_restaurant_10", FINISH, "richard", " under_floor "},
+    {"steve_restaurant_10", FINISH, "topsy", " under_floor "},
+    {"steve_restaurant_10", FINISH, "steve", " under_floor "},
+    // The ride down first puts the rider in front, and then walks him to the doors: she already
+    // stands there until they open; he stands for an update between the two, which is when the
+    // scene, waiting for him to stand, gives him his look.
+    {"steve_restaurant_1", FINISH, "kalira", " z100 "},
+    {"steve_restaurant_8", FINISH, "peter_casual", " z100 "},
+    // Waits in a row, each a step of its own: until she is in the corridor and until she stands;
     // until Peter stands and until the sting is over.
-    {"steve_restaurant_2", "steve", "at 460,550"},
-    {"steve_restaurant_1", "kalira", "insecure_looking_left_D"},
-    {"steve_restaurant_10", "steve", "at 685,645"},
-    {"farmer_market_5", "peter_casual", "at -100,210"},
-    // What a beat does before a wait is a step of its own: her track dropped and her work stopped,
-    // then the wait until she stands, then her look up.
-    {"luigi_restaurant_5", "kalira", "normal/neutral"},
-    // Openings in steps: the cast, and in the next step the phone parts, the props, the raised
-    // stand, the set-up; the finish's walk-ons after its cast.
-    {"carlos_restaurant_1", "phone_off", ""},
-    {"carlos_restaurant_1", "phone_shadow", ""},
-    {"carlos_restaurant_3", "kalira_office", "sad_tired"},
-    {"carlos_restaurant_9", "fiesta_stand_right", ""},
-    {"carlos_restaurant_9", "jennifer", "evil_smile"},
-    {"farmer_market_4", "kalira", "at 980,590"},
-    {"farmer_market_7", "kalira", "at 845,725"},
-    {"farmer_market_10", "morey", "normal/neutral"},
+    {"steve_restaurant_1", START, "kalira", "insecure_looking_left_D"},
+    {"farmer_market_5", FINISH, "peter_casual", "at -100,210"},
+    // He waits at the cabin until it is back from taking her down, which takes longer where each
+    // step takes an update.
+    {"steve_restaurant_2", FINISH, "steve", "at 460,550"},
+    // Her lists dropped and her work stopped, she stands until the wait for her to stand passes,
+    // and then puts her hands on her hips.
+    {"luigi_restaurant_5", START, "kalira", "normal/neutral"},
+    // Openings in steps: the cast, and in a later step the phone parts, the props, the raised
+    // stand, the walk-ons, the set-up.
+    {"carlos_restaurant_1", FINISH, "phone_off", "at 912,545"},
+    {"carlos_restaurant_1", FINISH, "phone_shadow", "at 912,550"},
+    {"carlos_restaurant_3", FINISH, "kalira_office", "sad_tired"},
+    {"carlos_restaurant_9", START, "fiesta_stand_right", "at 1560,620"},
+    {"carlos_restaurant_9", FINISH, "jennifer", "evil_smile"},
+    {"farmer_market_7", START, "kalira", "at 845,725"},
+    {"farmer_market_10", FINISH, "morey", "at 475,655"},
     // The music cue in a step of its own, after she has walked up to Peter and before the kiss.
-    {"sophie_restaurant_9", "kalira", "at 1030,620"},
+    {"sophie_restaurant_9", FINISH, "kalira", "at 1030,620"},
     // Tracks written one action a step: the cart's, and the bowl-washing.
-    {"luigi_restaurant_3", "cart", ""},
-    {"luigi_restaurant_3", "luigi", ""},
-    {"farmer_market_7", "morey", ""},
-    // Luigi mingles in the steps of the director's looping round.
-    {"luigi_restaurant_9", "luigi", "welcoming/happy"},
+    {"luigi_restaurant_3", FINISH, "cart", ""},
+    {"luigi_restaurant_3", FINISH, "luigi", ""},
+    {"farmer_market_7", START, "morey", ""},
     // Where the chase stops him, and where the pan he throws then lands, depend on how far his laps
-    // have gone; the pose that a guest's loop leaves her in is drawn at random.
-    {"luigi_restaurant_1", "luigi", ""},
-    {"luigi_restaurant_1", "frying_pan", ""},
-    {"sophie_restaurant_8", "woman3", ""},
+    // have gone; the pose in which a pose loop leaves a figure who walks off is drawn at random.
+    {"luigi_restaurant_1", START, "luigi", ""},
+    {"luigi_restaurant_1", START, "frying_pan", ""},
+    {"luigi_restaurant_9", START, "luigi", "/happy"},
+    {"sophie_restaurant_8", FINISH, "woman3", ""},
 };
 
-bool isOwnStep(Name level, Name look) {
+bool isOwnStep(Name level, Phase phase, Name look) {
   return std::ranges::any_of(OWN_STEPS, [&](const OwnSteps& row) {
-    return row.level == level && look.starts_with(concat(row.id, " ")) &&
+    return row.level == level && row.phase == phase && look.starts_with(concat(row.id, " ")) &&
            look.find(row.look) != Name::npos;
   });
 }
@@ -171,7 +176,7 @@ TEST_P(SceneLooks, AreTheSameWhereEachStepTakesAnUpdate) {
     const auto& expected = run_on.at(phase);
     std::vector<String> unseen;
     std::ranges::set_difference(looks, expected, std::back_inserter(unseen));
-    std::erase_if(unseen, [](const String& look) { return isOwnStep(GetParam(), look); });
+    std::erase_if(unseen, [&](const String& look) { return isOwnStep(GetParam(), phase, look); });
     EXPECT_THAT(unseen, IsEmpty());
   }
 }
