@@ -176,7 +176,8 @@ TEST_P(SceneLooks, AreTheSameWhereEachStepTakesAnUpdate) {
     const auto& expected = run_on.at(phase);
     std::vector<String> unseen;
     std::ranges::set_difference(looks, expected, std::back_inserter(unseen));
-    std::erase_if(unseen, [&](const String& look) { return isOwnStep(GetParam(), phase, look); });
+    std::erase_if(unseen,
+                  [&, in = phase](const String& look) { return isOwnStep(GetParam(), in, look); });
     EXPECT_THAT(unseen, IsEmpty());
   }
 }
