@@ -113,15 +113,18 @@ TEST(CarlosRestaurant, LastObjectMustBeFullWhateverTheOthersOvershoot) {
 }
 
 TEST(CarlosRestaurant, NotepadCountsOnlyUnderItsCloud) {
-  Play play("carlos_restaurant_4");
-  play.send("notepad_interactable");
-  for (int note = 1; note <= 5; ++note) {
-    ASSERT_TRUE(play.until([] { return isShown("exclamation_mark"); }));
-    EXPECT_NEAR(gameState().time, 20 * note, 0.2);
+  for (const bool one_step_an_update : {false, true}) {
+    SCOPED_TRACE(one_step_an_update ? "one step an update" : "steps run on");
+    Play play("carlos_restaurant_4", {.story = false, .one_step_an_update = one_step_an_update});
     play.send("notepad_interactable");
+    for (int note = 1; note <= 5; ++note) {
+      ASSERT_TRUE(play.until([] { return isShown("exclamation_mark"); }));
+      EXPECT_NEAR(gameState().time, 20 * note, 0.2);
+      play.send("notepad_interactable");
+    }
+    EXPECT_TRUE(tasks::isCompleted());
+    EXPECT_EQ(play.bubbles().back(), "carlos_restaurant.TasksExtra_carlos_restaurant_4_kalira_4");
   }
-  EXPECT_TRUE(tasks::isCompleted());
-  EXPECT_EQ(play.bubbles().back(), "carlos_restaurant.TasksExtra_carlos_restaurant_4_kalira_4");
 }
 
 TEST(CarlosRestaurant, EachThingCarriedCountsOnce) {

@@ -53,8 +53,9 @@ void takeNotes() {
   const Object notepad = tempState().selected;
   if (!RECIPES.isOnOffer()) return notepad->releaseActivationLock();
   sendHeroine({
-      hide(EXCLAMATION_MARK_ID),
-      [] { RECIPES.timer.restart(); },
+      // In one step: the rule that offers the notepad must never see the cloud hidden with the old
+      // time, or it shows it again at once.
+      together({hide(EXCLAMATION_MARK_ID), [] { RECIPES.timer.restart(); }}),
       walkUpToUnlessThereNow(notepad),
       together({turnAndRelease(notepad), hide(notepad), pauseFor(0.25)}),
 
