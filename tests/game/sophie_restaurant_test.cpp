@@ -85,6 +85,27 @@ TEST(SophieRestaurant, BalloonsComeBackWithOnePopGone) {
   EXPECT_THAT(imageAfterPop(), EndsWith("_2.2"));
 }
 
+// A pop that ends just after the bunch was due back is counted all the same, on either engine.
+TEST(SophieRestaurant, APopThatEndsAsTheBunchIsDueBackCounts) {
+  for (const bool one_step_an_update : {false, true}) {
+    SCOPED_TRACE(one_step_an_update ? "one step an update" : "steps run on");
+    Play play("sophie_restaurant_9", {.story = false, .one_step_an_update = one_step_an_update});
+    const Object bunch = object("ballon_scene");
+    play.wait(10);
+    play.click("ballon_scene");
+    play.click("ballon_scene");
+    ASSERT_TRUE(play.until([&] { return !bunch->interpreter.running(); }, 5));
+    const double popped = gameState().time;
+    play.wait(3.9);
+    play.click("ballon_scene");
+    play.click("ballon_scene");
+    ASSERT_TRUE(play.until([&] { return !bunch->interpreter.running(); }, 5));
+    EXPECT_GT(gameState().time, popped + 4);
+    EXPECT_THAT(bunch->image_name, EndsWith("_2.2"));
+    EXPECT_EQ(bunch->valueOf<Int>("balloon_pop_counter"), 2);
+  }
+}
+
 TEST(SophieRestaurant, HelpThatIsBrokenOffCountsForNothing) {
   Play play("sophie_restaurant_1");
   EXPECT_THAT(play.bubbles(), ElementsAre(EndsWith("_1_EntertainerTutorial")));

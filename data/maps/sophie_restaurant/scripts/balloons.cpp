@@ -31,7 +31,9 @@ void pop() {
   bunch->createVariable<Bool>(BALLON_RESETED_VARIABLE_ID);
   if (bunch->interpreter.running() || bunch->isAnyFrameAnimationRunning()) return;
   if (pops >= std::ssize(POPS)) return;
-  bunch->interpreter.registerScript({
+  // What is left of the bunch is shown, and the pop counted, in the update in which its animation
+  // ends: the rule that restores the bunch must not find it ended and not yet counted.
+  bunch->interpreter.registerScript(scene({
       picture(SELF, ""),
       animate(SELF, POPS[pops].animation),
       untilAnimationEnds(SELF),
@@ -41,7 +43,7 @@ void pop() {
         self()->variable<Float>(BALLON_POP_START_TIME_VARIABLE_ID) = gameState().time;
         self()->variable<Bool>(BALLON_RESETED_VARIABLE_ID) = false;
       },
-  });
+  }));
 }
 
 }  // namespace
