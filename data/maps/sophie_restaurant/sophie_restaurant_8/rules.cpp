@@ -31,8 +31,7 @@ Bool& isPeterAngry() { return MAP->variable<Bool>(CLEANERS_INTERPRETER_LOCKED_VA
 StepList glare() {
   return {
       [] { TIMER.restart(); },
-      stopAnimation(SELF),
-      pose(SELF, "arms_crossed", "annoyed"),
+      together({stopAnimation(SELF), pose(SELF, "arms_crossed", "annoyed")}),
       pauseFor(1),
       pose(SELF, "arms_crossed", "angry"),
       pauseFor(1),
@@ -49,16 +48,14 @@ StepList glare() {
 StepList confrontJames(Position2 home) {
   const Customer james = customer(JAMES_PERMA_CUSTOMER);
   return {
-      atEase(SELF),
-      [] { self()->activation_script = ""; },
+      together({atEase(SELF), [] { self()->activation_script = ""; }}),
       walkTo(SELF, positionOf(JAMES_TABLE_ACTIVATION_NODE)),
       untilStill(SELF),
 
       // Words are exchanged.
       pose(SELF, "conserved", "angry"),
-      [james] { james->completeOrder(); },
-      cutTrack(james),
-      pose(james, "seated_R", "happy"),
+      together(
+          {[james] { james->completeOrder(); }, cutTrack(james), pose(james, "seated_R", "happy")}),
       bubble(SELF, "sophie_restaurant.TasksExtra_sophie_restaurant_8_peter_0", 2),
       pauseFor(2),
       bubble(james, "sophie_restaurant.TasksExtra_sophie_restaurant_8_james_0", 2),
