@@ -135,9 +135,8 @@ StepList bringGloche() {
       pauseFor(0.3),
       [] {
         self()->animateAlpha({255, -255, 3.5});
-        self()->alpha = 0;
       },
-      hide(SELF),
+      together({[] { self()->alpha = 0; }, hide(SELF)}),
       untilStill(SELF),
   };
 }

@@ -87,10 +87,12 @@ void goDown() {
       // the cellar, and faded out anywhere else she would stay out of sight.
       walkUpToUnlessThere(cellar),
       pose(SELF, "normal_U", "neutral"),
-      turnAndRelease(cellar),
-      [] {
-        if (tasks::isOpen()) self()->animateAlpha({255, -255, 4});
-      },
+      together({
+          turnAndRelease(cellar),
+          [] {
+            if (tasks::isOpen()) self()->animateAlpha({255, -255, 4});
+          },
+      }),
       holdWhile([] { return tasks::isOpen() && self()->alpha > 0; }),
       [cellar] {
         if (tasks::isOpen()) cellar->display_progress = true;

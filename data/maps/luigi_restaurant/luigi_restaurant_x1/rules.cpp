@@ -184,9 +184,7 @@ void headForCorner(const Kid& kid) {
 // The quiet time begins when the second of them sits down.
 StepList returnToSeat(const Kid& kid, const Kid& other) {
   return {
-      atEase(SELF),
-      gait(SELF, kid.walk_animation),
-      pauseFor(kid.startled_for),
+      together({atEase(SELF), gait(SELF, kid.walk_animation), pauseFor(kid.startled_for)}),
       [kid] { headForCorner(kid); },
       untilStill(SELF),
       walkToAndWait(SELF, LAP_START),
