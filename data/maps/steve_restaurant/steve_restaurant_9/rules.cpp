@@ -78,21 +78,18 @@ void takeEnvelope() {
       turn(SELF, Direction::Up),
       atEase(SELF),
       untilStill(SELF),
-      perform(SELF, "KaliraChefWork_Player", 0.5),
+      together({animate(SELF, "KaliraChefWork_Player"), pauseFor(0.5)}),
+      stopAnimation(SELF),
 
       // She has it, and he goes.
       empty_handed,
-      pose(SELF, "holding_envelope", "sad"),
-      pauseFor(0.5),
-      walkTo(courier, {OUTSIDE_X, OWN_Y}),
-      pauseFor(0.5),
+      together({pose(SELF, "holding_envelope", "sad"), pauseFor(0.5)}),
+      together({walkTo(courier, {OUTSIDE_X, OWN_Y}), pauseFor(0.5)}),
 
       // She tucks it away. The day may have run out meanwhile.
-      pose(SELF, "phone_tuck", "confused2"),
-      pauseFor(1),
+      together({pose(SELF, "phone_tuck", "confused2"), pauseFor(1)}),
       atEase(SELF),
-      empty_handed,
-      pauseFor(0.5),
+      together({empty_handed, pauseFor(0.5)}),
       [] {
         if (tasks::isOpen()) tasks::complete();
       },
