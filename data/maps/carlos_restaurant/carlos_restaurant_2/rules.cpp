@@ -93,6 +93,7 @@ void pickUpBook() {
             startWaiting(0.5);
           },
       }),
+      release(book),
   });
 }
 
