@@ -11,17 +11,16 @@ bool claimPickup(const Object& thing) {
   return !std::exchange(thing->variable<Bool>("clicked"), true);
 }
 
-void sendToPickUp(const Object& thing, Name counter, Tally tally) {
+void sendToPickUp(const Object& thing, Name counter) {
   if (!claimPickup(thing)) return thing->releaseActivationLock();
-  const StepList gone{
-      hide(thing),
-      [name = String(counter)] { tasks::setIndicators(++gameState().variable<Int>(name)); },
-  };
   sendHeroine({
       walkUpToUnlessThereNow(thing),
       turnAndRelease(thing),
       perform(SELF, "KaliraChefPickup_Player", 0.6),
-      tally == Tally::AsItHides ? together(gone) : gone,
+      together({
+          hide(thing),
+          [name = String(counter)] { tasks::setIndicators(++gameState().variable<Int>(name)); },
+      }),
   });
 }
 

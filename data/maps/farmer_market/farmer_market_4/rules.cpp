@@ -53,9 +53,7 @@ void init() {
   }
 }
 
-void pickUpOrange() {
-  sendToPickUp(tempState().selected, TASK_COUNTER_VARIABLE_ID, Tally::AsItHides);
-}
+void pickUpOrange() { sendToPickUp(tempState().selected, TASK_COUNTER_VARIABLE_ID); }
 
 }  // namespace
 
