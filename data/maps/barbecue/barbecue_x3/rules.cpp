@@ -39,8 +39,8 @@ void sendBackToTable(const Customer& leader) {
   leader->interpreter.reset();
   leader->interpreter.registerScript({
       walkToAndWait(SELF, table->positions.back()),
-      sit(SELF, table->positions.front()),
-      pose(SELF, seatedPose(table->position_directions.front())),
+      place(SELF, table->positions.front()),
+      together({pose(SELF, seatedPose(table->position_directions.front())), shadowOff(SELF)}),
       untilDoneAt(top, PLAYER),
       untilDoneAt(top, object(MOREY_CLEANER_ID)),
       [top] {
