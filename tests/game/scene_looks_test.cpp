@@ -65,12 +65,14 @@ const OwnSteps OWN_STEPS[] = {
     // Tracks written one action a step: the cart's, and the bowl-washing.
     {"luigi_restaurant_3", FINISH, "cart", ""},
     {"luigi_restaurant_3", FINISH, "luigi", ""},
-    {"farmer_market_7", START, "morey", ""},
+    {"farmer_market_7", START, "morey", "shocked/neutral"},
+    {"farmer_market_7", START, "morey", "dejected/surprised"},
+    {"farmer_market_7", START, "morey", "dejected/neutral"},
     // Where the chase stops him, and where the pan he throws then lands, depend on how far his laps
     // have gone; the pose in which a pose loop leaves a figure who walks off is drawn at random.
     {"luigi_restaurant_1", START, "luigi", ""},
     {"luigi_restaurant_1", START, "frying_pan", ""},
-    {"luigi_restaurant_9", START, "luigi", "/happy"},
+    {"luigi_restaurant_9", START, "luigi", "welcoming/happy"},
     {"sophie_restaurant_8", FINISH, "woman3", ""},
 };
 
