@@ -403,6 +403,30 @@ TEST(SteveRestaurant, ServedLeaderOrdersAgainUntilADrawSaysNo) {
   EXPECT_THAT(again, testing::IsSubsetOf(done));
 }
 
+// Each new order is drawn again on either engine: some leaders order again twice or more.
+TEST(SteveRestaurant, LeadersOrderAgainAlikeWhereEachStepTakesAnUpdate) {
+  std::map<bool, int> twice_or_more;
+  for (const bool one_step_an_update : {false, true}) {
+    for (unsigned seed = 1; seed <= 6; ++seed) {
+      Play play("steve_restaurant_x2",
+                {.seed = seed, .story = false, .one_step_an_update = one_step_an_update});
+      std::map<String, int> orders;
+      std::map<String, bool> was_served;
+      (void)play.playUntil([&] {
+        for (const Customer& guest : MAP->customers) {
+          const bool served = guest->isOrderServed();
+          if (std::exchange(was_served[guest->id], served) && !served) ++orders[guest->id];
+        }
+        return play.phase() == Phase::Over;
+      });
+      twice_or_more[one_step_an_update] += static_cast<int>(
+          std::ranges::count_if(orders, [](const auto& leader) { return leader.second >= 2; }));
+    }
+  }
+  EXPECT_GT(twice_or_more[false], 0);
+  EXPECT_GT(twice_or_more[true], twice_or_more[false] / 2);
+}
+
 TEST(SteveRestaurant, ComboIsQuickAndWholeAndCountsOnce) {
   Play play("steve_restaurant_x3");
   closeForOthers();

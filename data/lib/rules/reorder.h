@@ -10,12 +10,13 @@ inline bool mayOrderAgain(const Customer& guest) {
   return guest->isOrderServed() && guest->progress < 1 && guest->isLeader();
 }
 
-// In place of the lists that he has.
+// In place of the lists that he has. One step: a rule that saw his timers reset and his order still
+// served would draw for him again.
 inline void orderAgain(const Customer& guest) {
   guest->interpreter.reset();
-  guest->interpreter.registerScript({
-      [guest] { guest->resetTimers(); },
-      [guest] { guest->changeOrder(); },
+  guest->interpreter.registerScript([guest] {
+    guest->resetTimers();
+    guest->changeOrder();
   });
 }
 
