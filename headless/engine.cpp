@@ -73,6 +73,22 @@ void Engine::endUpdate() {
   }
 }
 
+namespace {
+
+// The object whose click queued the heroine's running step, if one did.
+const osprel::MapObject* clickedForHeroine(const Dispatcher& dispatcher) {
+  const Handle<osprel::MapObject>& heroine = osprel::gameState().map->player;
+  const Origin* origin = dispatcher.origin();
+  if (!heroine || !origin || !origin->activated) return nullptr;
+  return dispatcher.isInStepOf(heroine->native->script) ? &*origin->activated : nullptr;
+}
+
+}  // namespace
+
+void Engine::noteErrandAct(ErrandAct act, const osprel::MapObject& object) const {
+  if (errand_watch && state.map) errand_watch(act, object, clickedForHeroine(dispatcher));
+}
+
 void Engine::emit(const Event& event) const {
   if (listener_ && (!course.isHurrying() || outlastsItsScene(event))) listener_(event);
 }

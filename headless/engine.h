@@ -68,6 +68,16 @@ class Engine {
   void replaceStage(const MapData& map);
 
   void atUpdateEnd(std::function<void()> action);
+
+  // For tests of where the heroine stands as she acts: told when an object is clicked, starts a
+  // walk, is let go of or starts a frame animation, with the object whose click queued the running
+  // step on the heroine's interpreter (`errand`), if one did.
+  enum class ErrandAct { Clicked, SetsOff, LetsGo, Animates };
+  using ErrandWatch = std::function<void(ErrandAct act, const osprel::MapObject& object,
+                                         const osprel::MapObject* errand)>;
+  ErrandWatch errand_watch;
+  // From the objects' own calls.
+  void noteErrandAct(ErrandAct act, const osprel::MapObject& object) const;
   // Runs what was asked for the update's end, and what that asks in turn.
   void endUpdate();
 

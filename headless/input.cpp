@@ -151,6 +151,7 @@ void Input::activate(const Handle<MapObject>& object) {
   const auto* unit = engine().dispatcher.find(gameState().map->name, object->activation_script);
   if (!unit) return engine().warnMissing("activation unit", object->activation_script);
   object->native->locked = true;
+  engine().noteErrandAct(Engine::ErrandAct::Clicked, *object);
   engine().dispatcher.run(*unit, object);
 }
 

@@ -19,6 +19,7 @@ void startWalk(MapObject& walker, mesora::Path points, std::optional<Direction> 
       (walker.move_animation_enabled && !walker.force_move_frame_animation_name.empty());
   if (shows_a_walk) walker.stopFrameAnimation();
   walker.native->motion.walk(std::move(points), facing);
+  engine().noteErrandAct(headless::Engine::ErrandAct::SetsOff, walker);
 }
 
 bool playsWalkAnimation(const MapObject& walker) {
@@ -85,6 +86,7 @@ void MapObject::startFrameAnimation(std::string_view animation) {
   native->animation = animation;
   native->animation_left = data->loops ? 0 : data->duration;
   engine().emit(headless::event::Animation{id, native->animation});
+  engine().noteErrandAct(headless::Engine::ErrandAct::Animates, *this);
 }
 
 void MapObject::stopFrameAnimation() {
@@ -113,7 +115,10 @@ void MapObject::changeDataObject(std::string_view data_object) {
   move_speed = *speed;
 }
 
-void MapObject::releaseActivationLock() { native->locked = false; }
+void MapObject::releaseActivationLock() {
+  native->locked = false;
+  engine().noteErrandAct(headless::Engine::ErrandAct::LetsGo, *this);
+}
 
 bool MapObject::trySetActivationMapPosition(const Handle<Map>& map,
                                             std::optional<Position2> position) {

@@ -1,6 +1,7 @@
 // What must hold for each level of the game.
 #include <cstdlib>
 
+#include "data/lib/area/restaurant.h"
 #include "data/lib/util/progress_util.h"
 #include "tests/support/play.h"
 
@@ -156,6 +157,79 @@ void expectToSettle(Play& play) {
   EXPECT_TRUE(play.until([&] { return hasObeyed() || play.phase() != Phase::Play; }, 60));
 }
 
+// Errands that do their object from where she stands, by design.
+const struct {
+  Name unit;
+  Condition applies;
+} FROM_AFAR[] = {
+    // It walks her to a node of its own, and lets go of whatever is selected then.
+    {MAIN_COUNTER_ACTIVATION, [] { return true; }},
+    // Without the cloud, Luigi hands her the gloche where she stands.
+    {"luigi_restaurant_10/luigi_interactable_activate",
+     [] { return !isShown("gloche_exclamation_mark"); }},
+    // Once the task has failed, a click on Steve lets go of him without a walk.
+    {"barbecue_2/steve_interactable_activate", [] { return tasks::isFailed(); }},
+};
+
+// A click's errand acts on its object where she stands on its spot: it lets go of the object's
+// lock, or sets her to work, only there (or where the spot was at a click on it), on her way, or
+// after it has taken her on elsewhere. But she refuses a click where she stands, an object without
+// a spot is done from anywhere, and a few errands do their object from afar.
+class ErrandsAtTheirSpots {
+ public:
+  explicit ErrandsAtTheirSpots(headless::Engine& engine) : engine_(engine) {
+    using Act = headless::Engine::ErrandAct;
+    engine.errand_watch = [this](Act act, const osprel::MapObject& object,
+                                 const osprel::MapObject* errand) {
+      const Object& heroine = MAP->player;
+      switch (act) {
+        case Act::Clicked:
+          return spots_at_clicks_[object.id].push_back(object.activation_map_position);
+        case Act::SetsOff:
+          if (&object == heroine.get()) last_sent_for_ = errand;
+          return;
+        case Act::LetsGo:
+          if (errand == &object) check(*errand, "lets go of ");
+          return;
+        case Act::Animates:
+          if (errand && &object == heroine.get() && last_sent_for_ != errand) {
+            check(*errand, "works on ");
+          }
+          return;
+      }
+    };
+  }
+  ErrandsAtTheirSpots(const ErrandsAtTheirSpots&) = delete;
+  ErrandsAtTheirSpots& operator=(const ErrandsAtTheirSpots&) = delete;
+  ~ErrandsAtTheirSpots() { engine_.errand_watch = nullptr; }
+
+  const StringArray& misplaced() const { return misplaced_; }
+
+ private:
+  void check(const osprel::MapObject& clicked, Name act) {
+    const Object& heroine = MAP->player;
+    const Position2 at = heroine->map_position;
+    const Position2 spot = clicked.activation_map_position;
+    if (heroine->isMoving() || at == spot ||
+        std::ranges::count(spots_at_clicks_[clicked.id], at) > 0)
+      return;
+    if (spot == Position2{} || heroine->isFrameAnimationRunning(MAP->fail_frame_animation_name)) {
+      return;
+    }
+    for (const auto& [unit, applies] : FROM_AFAR) {
+      if (heroine->native->script.unit() == unit && applies()) return;
+    }
+    const auto text = [](Position2 point) { return concat("(", point.x, ", ", point.y, ")"); };
+    misplaced_.push_back(concat(heroine->native->script.unit(), " at ", gameState().time, " s ",
+                                act, clicked.id, " from ", text(at), ", not ", text(spot)));
+  }
+
+  headless::Engine& engine_;
+  std::map<String, std::vector<Position2>> spots_at_clicks_;
+  const osprel::MapObject* last_sent_for_ = nullptr;  // whose errand set her walking last
+  StringArray misplaced_;
+};
+
 // A level, on an engine that runs steps without a hold on in one update (false) or one an update.
 using LevelAndEngine = std::tuple<String, bool>;
 
@@ -179,6 +253,7 @@ TEST_P(EveryLevelOnEitherEngine, SurvivesARandomPlayer) {
     Play play(level,
               {.seed = seed, .upgraded = seed % 2 == 0, .one_step_an_update = one_step_an_update});
     Monkey monkey(play, seed);
+    const ErrandsAtTheirSpots errands(play.engine);
     const auto romp = [&](const Condition& enough) {
       return play.until([&] { return enough() || (monkey.act(), false); }, 3000);
     };
@@ -192,6 +267,7 @@ TEST_P(EveryLevelOnEitherEngine, SurvivesARandomPlayer) {
     play.idleOut();
     EXPECT_TRUE(romp([&] { return play.phase() == Phase::Over; }));
     EXPECT_LE(std::ranges::count(play.sounds(), "task_completed"), 1);
+    EXPECT_THAT(errands.misplaced(), IsEmpty());
   }
 }
 

@@ -92,6 +92,22 @@ TEST(FarmerMarket, FireGoesOutAndTheSoupWaitsForALog) {
   }
 }
 
+// She stands on the orange's spot as it is clicked, but has the honey to fetch first: she comes
+// back for the orange, and picks it up there.
+TEST(FarmerMarket, AnOrangeIsPickedUpOnItsSpot) {
+  for (const bool one_step_an_update : {false, true}) {
+    Play play("farmer_market_4", {.story = false, .one_step_an_update = one_step_an_update});
+    keepOthersOut();
+    const Object orange = object("task_orange_0");
+    PLAYER->map_position = orange->activation_map_position;
+    play.click("jar_honey");
+    play.click("task_orange_0");
+    ASSERT_TRUE(play.until([&] { return !orange->visible; }));
+    EXPECT_EQ(PLAYER->map_position, orange->activation_map_position);
+    EXPECT_TRUE(trayItem("FM_Honey"));
+  }
+}
+
 TEST(FarmerMarket, UpgradedGrillAndJuicerNeverBurn) {
   for (const bool upgraded : {false, true}) {
     Play play("farmer_market_10", upgraded ? UPGRADED : NO_STORY);

@@ -115,20 +115,17 @@ TEST(ProgressActivation, StartsTheWorkAndKeepsTheLock) {
   EXPECT_FALSE(diner.engine.input.takesClick("bell"));
 }
 
-// She stands at the bell when she is sent on an errand and then to the bell: whether she walks back
-// is settled as the list is built, or as its step runs.
-TEST(Errands, LookWhereSheStandsAtTheirOwnMoment) {
+// She stands at the bell when she is sent on an errand and then to the bell: she walks back, for
+// where she stands is looked at as her turn comes, not as the list is built.
+TEST(Errands, LookWhereSheStandsWhenHerTurnComes) {
   constexpr Position2 ERRAND{200, 500};
-  for (const bool as_built : {true, false}) {
-    SCOPED_TRACE(as_built ? "as built" : "as it runs");
-    Diner diner;
-    const Object bell = object("bell");
-    PLAYER->map_position = bell->activation_map_position;
-    sendHeroine(walkToAndWait(SELF, ERRAND));
-    sendHeroine(as_built ? walkUpToUnlessThereNow(bell) : walkUpToUnlessThere(bell));
-    diner.wait(5);
-    EXPECT_EQ(PLAYER->map_position, as_built ? ERRAND : bell->activation_map_position);
-  }
+  Diner diner;
+  const Object bell = object("bell");
+  PLAYER->map_position = bell->activation_map_position;
+  sendHeroine(walkToAndWait(SELF, ERRAND));
+  sendHeroine(walkUpToUnlessThere(bell));
+  diner.wait(5);
+  EXPECT_EQ(PLAYER->map_position, bell->activation_map_position);
 }
 
 TEST(Mouse, PopsUpOnScheduleAndPaysOnceALevel) {

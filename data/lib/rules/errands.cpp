@@ -13,18 +13,13 @@ StepList walkUpToUnlessThere(const Object& target) {
 }
 
 StepList setOffUnlessThere(Position2 spot) {
-  return [spot] {
-    if (self()->map_position != spot) self()->moveTo(spot.x, spot.y);
+  return unlessThere(spot, [spot] { self()->moveTo(spot.x, spot.y); });
+}
+
+StepList unlessThere(Position2 spot, const StepList& steps) {
+  return [spot, all = together(steps)] {
+    if (self()->map_position != spot) all[0]();
   };
-}
-
-bool isThereNow(const Object& target) {
-  return MAP->player->map_position == target->activation_map_position;
-}
-
-StepList walkUpToUnlessThereNow(const Object& target) {
-  if (isThereNow(target)) return {};
-  return walkToAndWait(SELF, target->activation_map_position);
 }
 
 StepList release(const Object& target) {

@@ -14,7 +14,7 @@ bool claimPickup(const Object& thing) {
 void sendToPickUp(const Object& thing, Name counter) {
   if (!claimPickup(thing)) return thing->releaseActivationLock();
   sendHeroine({
-      walkUpToUnlessThereNow(thing),
+      walkUpToUnlessThere(thing),
       turnAndRelease(thing),
       perform(SELF, "KaliraChefPickup_Player", 0.6),
       together({

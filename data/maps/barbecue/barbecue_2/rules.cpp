@@ -117,7 +117,7 @@ void init() {
 
 StepList carryPhoneTo(const Object& steve, const Object& phone) {
   return {
-      walkUpToUnlessThereNow(phone),
+      walkUpToUnlessThere(phone),
       release(phone),
       together({
           turn(SELF, Direction::Down),
@@ -180,23 +180,29 @@ void answerPhone() {
 }
 
 StepList walkOverTo(const Object& steve) {
-  StepList steps;
-  if (!isThereNow(steve) && !tasks::isFailed()) {
-    steps = {gait(SELF, isPickedUp() ? WALK_WITH_PHONE : WALK), hide(STEVE_BUBBLE_ID),
-             walkTo(SELF, steve->activation_map_position)};
-  }
-  return {steps,          untilStill(SELF),
-          release(steve), gait(SELF, WALK),
-          atEase(SELF),   [] { isPickedUp() = false; }};
+  const Position2 spot = steve->activation_map_position;
+  return {
+      unlessThere(spot,
+                  [spot] {
+                    if (tasks::isFailed()) return;
+                    self()->force_move_frame_animation_name = isPickedUp() ? WALK_WITH_PHONE : WALK;
+                    setVisible(STEVE_BUBBLE_ID, false);
+                    self()->moveTo(spot.x, spot.y);
+                  }),
+      untilStill(SELF),
+      release(steve),
+      gait(SELF, WALK),
+      atEase(SELF),
+      [] { isPickedUp() = false; },
+  };
 }
 
 StepList takePhoneBackFrom(const Object& steve) {
   return {
       hide(STEVE_BUBBLE_ID),
       picture(STEVE_BUBBLE_ID, "gui.gui/cloud_exclamation"),
-      isThereNow(steve) ? StepList()
-                        : StepList{hide(STEVE_BUBBLE_ID), gait(SELF, WALK),
-                                   walkTo(SELF, steve->activation_map_position)},
+      unlessThere(steve->activation_map_position, {hide(STEVE_BUBBLE_ID), gait(SELF, WALK),
+                                                   walkTo(SELF, steve->activation_map_position)}),
       untilStill(SELF),
       pose(steve, "laying_reflector_holding", "smile"),
       pauseFor(0.5),

@@ -52,7 +52,7 @@ void pickUp() {
   const Object part = tempState().selected;
   if (!claimPickup(part) || tasks::isCompleted()) return part->releaseActivationLock();
   sendHeroine({
-      walkUpToUnlessThereNow(part),
+      walkUpToUnlessThere(part),
       turnAndRelease(part),
       together(
           {face(SELF, "smile_normal"), animate(SELF, "KaliraChefPickup_Player"), pauseFor(0.5)}),

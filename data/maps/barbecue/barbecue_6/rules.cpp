@@ -68,7 +68,7 @@ void init() {
 
 StepList scold(const Object& steve) {
   return {
-      isThereNow(steve) ? StepList() : walkTo(SELF, steve->activation_map_position),
+      setOffUnlessThere(steve->activation_map_position),
       untilAnimationEnds(SELF),
       untilStill(SELF),
       release(steve),

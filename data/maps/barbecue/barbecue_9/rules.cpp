@@ -84,7 +84,7 @@ void takeDelivery() {
   is_ordered = true;
   sendHeroine({
       hide(EXCLAMATION_MARK_ID),
-      isThereNow(guy) ? StepList{} : walkToPositionAndWait(SELF, guy->activation_map_position),
+      walkUpToUnlessThere(guy),
       release(guy),
       together({turn(SELF, Direction::Up), atEase(SELF)}),
       untilStill(SELF),

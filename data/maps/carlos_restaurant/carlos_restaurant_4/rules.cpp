@@ -56,7 +56,7 @@ void takeNotes() {
       // In one step: the rule that offers the notepad must never see the cloud hidden with the old
       // time, or it shows it again at once.
       together({hide(EXCLAMATION_MARK_ID), [] { RECIPES.timer.restart(); }}),
-      walkUpToUnlessThereNow(notepad),
+      walkUpToUnlessThere(notepad),
       together({turnAndRelease(notepad), hide(notepad), pauseFor(0.25)}),
 
       // She thinks, and writes.

@@ -141,11 +141,17 @@ StepList bringGloche() {
   };
 }
 
-// Any click on him gives a gloche; without the cloud she does not even walk over.
+// Any click on him gives a gloche; without the cloud, as her turn comes, she does not even walk
+// over.
 void takeGloche() {
   const Object luigi = tempState().selected;
+  const Position2 spot = luigi->activation_map_position;
   sendHeroine({
-      isShown(GLOCHE_EXCLAMATION_MARK) ? walkUpToUnlessThereNow(luigi) : StepList(),
+      unlessThere(spot,
+                  [spot] {
+                    if (isShown(GLOCHE_EXCLAMATION_MARK)) self()->moveTo(spot.x, spot.y);
+                  }),
+      untilStill(SELF),
       turnAndRelease(luigi),
       perform(SELF, "KaliraChefWork", 1),
       [luigi] {

@@ -75,7 +75,7 @@ void comfortJennifer() {
 
   const Talk& talk = TALKS[COMFORT.count()];
   sendHeroine({
-      walkUpToUnlessThereNow(jennifer),
+      walkUpToUnlessThere(jennifer),
       release(jennifer),
       [] { COMFORT.timer.restart(); },
 

@@ -94,7 +94,7 @@ void helpSophie() {
   if (tasks::isCompleted() || !isShown(EXCLAMATION_MARK_ID)) return sophie->releaseActivationLock();
   const auto& stage = TART[timesHelped()];
   sendHeroine({
-      walkUpToUnlessThereNow(sophie),
+      walkUpToUnlessThere(sophie),
       [sophie] {
         sophie->releaseActivationLock();
         if (sophie->progress >= 1) return;

@@ -92,7 +92,7 @@ void workOnSticker() {
   sendHeroine({
       hide(sticker->id == TASK_MUFFIN_INTERACTABLE_0_ID ? TASK_MUFFIN_0_EXCLAMATION_MARK_ID
                                                         : TASK_MUFFIN_1_EXCLAMATION_MARK_ID),
-      walkUpToUnlessThereNow(sticker),
+      walkUpToUnlessThere(sticker),
       together({
           release(sticker),
           [sticker] {

@@ -86,11 +86,21 @@ void init() {
 void unpack() {
   const Object box = tempState().selected;
   if (tasks::isCompleted()) return box->releaseActivationLock();
-  const bool is_away = !isThereNow(box);
+  // She turns toward the box only after a walk to it.
+  const auto walks = std::make_shared<bool>(false);
+  const Position2 spot = box->activation_map_position;
   sendHeroine({
-      walkUpToUnlessThereNow(box),
+      unlessThere(spot,
+                  [spot, walks] {
+                    *walks = true;
+                    self()->moveTo(spot.x, spot.y);
+                  }),
+      untilStill(SELF),
       together({
-          is_away ? turnAndRelease(box) : release(box),
+          [box, walks] {
+            if (*walks && box) self()->turnToward(box);
+          },
+          release(box),
           [box] {
             if (box->progress >= 1) return;
             self()->startFrameAnimation("KaliraChefSquatWorking_Player");

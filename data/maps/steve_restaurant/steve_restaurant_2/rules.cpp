@@ -84,7 +84,7 @@ void addLayer() {
   setVisible(EXCLAMATION_MARK_ID, false);
   cake->variable<Bool>(LAYER_PENDING) = true;
   sendHeroine({
-      walkUpToUnlessThereNow(cake),
+      walkUpToUnlessThere(cake),
       release(cake),
       turn(SELF, Direction::Down),
       [cake] {

@@ -95,10 +95,9 @@ void goToBush() {
   if (tasks::isCompleted() || bush->progress >= 1) return bush->releaseActivationLock();
   setVisible(concat(EXCLAMATION_MARK_ID, bush->id), false);
   sendHeroine({
-      isThereNow(bush)
-          ? StepList()
-          : StepList{together({atEase(SELF), walkTo(SELF, bush->activation_map_position)}),
-                     untilStill(SELF)},
+      unlessThere(bush->activation_map_position,
+                  {atEase(SELF), walkTo(SELF, bush->activation_map_position)}),
+      untilStill(SELF),
       release(bush),
       turn(SELF, Direction::Up),
       [bush] {
