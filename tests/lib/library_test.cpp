@@ -150,6 +150,38 @@ TEST(Mouse, PopsUpOnScheduleAndPaysOnceALevel) {
   EXPECT_EQ(gameState().score, 100);
 }
 
+// Its times hold where each step takes an update too: 0.08 s a frame, 5.5 s fully out, 15 s between
+// two pop-ups, and a hit hides it 0.4 s later.
+TEST(Mouse, KeepsItsTimesWhereEachStepTakesAnUpdate) {
+  using testing::Pair;
+  for (const bool one_step_an_update : {false, true}) {
+    SCOPED_TRACE(one_step_an_update ? "one step an update" : "steps run on");
+    Play play("carlos_restaurant_2", {.story = false, .one_step_an_update = one_step_an_update});
+    const auto isOut = [] { return isShown(MOUSE_ID); };
+    const auto updatesWhile = [&](const Condition& holds) {
+      int updates = 0;
+      for (; holds(); ++updates) play.update();
+      return updates;
+    };
+    ASSERT_TRUE(play.until(isOut));
+    std::vector<std::pair<String, int>> frames;
+    const int out = updatesWhile([&] {
+      const String& image = object(MOUSE_ID)->image_name;
+      if (frames.empty() || frames.back().first != image) frames.emplace_back(image, 0);
+      ++frames.back().second;
+      return isOut();
+    });
+    EXPECT_EQ(out, 355);
+    EXPECT_THAT(frames, ElementsAre(Pair(testing::_, 5), Pair(MOUSE_IMAGES[0], 5),
+                                    Pair(MOUSE_IMAGES[1], 5), Pair(MOUSE_IMAGES[2], 330),
+                                    Pair(MOUSE_IMAGES[1], 5), Pair(MOUSE_IMAGES[0], 6)));
+    EXPECT_EQ(updatesWhile([&] { return !isOut(); }), 900);
+
+    play.click(MOUSE_ID);
+    EXPECT_EQ(updatesWhile(isOut), 25);  // five frames of 0.08 s, in whole updates
+  }
+}
+
 TEST(Mouse, MakesDoWithOneSpot) {
   Diner diner({.init = [] { createMouse({{{7, 8}}}); }});
   ASSERT_TRUE(diner.until([] { return isShown(MOUSE_ID); }));

@@ -22,12 +22,14 @@ void playOnClickedProp(const StepList& effect) {
 
 StepList animationWithSound(Name frame_animation, Name sound_name, double seconds) {
   return {
-      [animation = String(frame_animation), noise = String(sound_name)] {
-        if (self()->isAnyFrameAnimationRunning()) return;
-        self()->startFrameAnimation(animation);
-        if (!noise.empty()) playSound(noise);
-      },
-      pauseFor(seconds),
+      together({
+          [animation = String(frame_animation), noise = String(sound_name)] {
+            if (self()->isAnyFrameAnimationRunning()) return;
+            self()->startFrameAnimation(animation);
+            if (!noise.empty()) playSound(noise);
+          },
+          pauseFor(seconds),
+      }),
       stopAnimation(SELF),
   };
 }

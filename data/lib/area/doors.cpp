@@ -21,8 +21,10 @@ void open(Name id, Direction outward, Direction inward) {
 
   door->interpreter.reset();
   door->interpreter.registerScript({
-      still_to_open > 0 ? walkStraight(SELF, outward, still_to_open) : StepList(),
-      pauseFor(DOOR_OPEN_TIME),
+      together({
+          still_to_open > 0 ? walkStraight(SELF, outward, still_to_open) : StepList(),
+          pauseFor(DOOR_OPEN_TIME),
+      }),
       walkStraight(SELF, inward, DOOR_MOVE_DISTANCE),
   });
 }

@@ -8,19 +8,23 @@ namespace {
 
 constexpr double TIME_BETWEEN_POP_UPS = 15;
 
-StepList popUpAt(const MouseSpot& spot) {
+// Each image and the time it shows are one step, and so are the hiding and the wait after it, so
+// that a pop-up keeps its times where each step takes an update.
+StepList popUpAt(const MouseSpot& spot, double then) {
   return {
-      pauseFor(TIME_BETWEEN_POP_UPS),
-      together({place(SELF, spot.position), tilt(SELF, spot.angle)}),
-      together({show(SELF), sound(MOUSE_SQUEAK_SOUND)}),
-      pauseFor(MOUSE_FRAME_TIME),
+      together({
+          place(SELF, spot.position),
+          tilt(SELF, spot.angle),
+          show(SELF),
+          sound(MOUSE_SQUEAK_SOUND),
+          pauseFor(MOUSE_FRAME_TIME),
+      }),
       mouseFrame(MOUSE_IMAGES[0]),
       mouseFrame(MOUSE_IMAGES[1]),
-      picture(SELF, MOUSE_IMAGES[2]),
-      pauseFor(MOUSE_STAY_TIME),
+      together({picture(SELF, MOUSE_IMAGES[2]), pauseFor(MOUSE_STAY_TIME)}),
       mouseFrame(MOUSE_IMAGES[1]),
       mouseFrame(MOUSE_IMAGES[0]),
-      hide(SELF),
+      together({hide(SELF), pauseFor(then)}),
   };
 }
 
@@ -34,11 +38,17 @@ void createMouse(const std::vector<MouseSpot>& spots) {
   StepList schedule;
   const double quarter = gameState().level.time_limit / 4;
   if (gameState().time < quarter) schedule += pauseFor(quarter);
-  for (std::size_t i = 0; i < spots.size(); ++i) schedule += popUpAt(pickFromAllButLast(spots));
+  if (!spots.empty()) schedule += pauseFor(TIME_BETWEEN_POP_UPS);
+  for (std::size_t i = 0; i < spots.size(); ++i) {
+    const bool is_last = i + 1 == spots.size();
+    schedule += popUpAt(pickFromAllButLast(spots), is_last ? 0 : TIME_BETWEEN_POP_UPS);
+  }
   mouse->interpreter.registerScript(std::move(schedule));
   mouse->activation_script = MOUSE_ACTIVATE_SCRIPT_PATH;
 }
 
-StepList mouseFrame(Name image) { return {picture(SELF, image), pauseFor(MOUSE_FRAME_TIME)}; }
+StepList mouseFrame(Name image) {
+  return together({picture(SELF, image), pauseFor(MOUSE_FRAME_TIME)});
+}
 
 }  // namespace kalira

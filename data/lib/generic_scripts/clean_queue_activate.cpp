@@ -39,8 +39,9 @@ StepList stepsOf(const Cleaning& job) {
         self()->startFrameAnimation(job.isNeeded() ? job.work_animation : job.fail_animation);
         startWaiting(job.isNeeded() ? CLEANERS_CLEAN_TIME : NOTHING_TO_CLEAN_TIME);
       },
-      stopAnimation(SELF),
+      // The table is free when the cleaning time is up.
       [job] {
+        self()->stopFrameAnimation();
         if (!job.isNeeded()) return;
         cleaners::hideDishes(job.table);
         if (const Object indicator = cleaners::getIndicator(job.table)) indicator->visible = false;

@@ -55,12 +55,14 @@ void perform(const Object& entertainer) {
     entertainer->interpreter.reset();
     return entertainer->interpreter.registerScript({refuse, entertainers::_stopAnimations});
   }
+  // In two steps: the show for its time, and its end, which the readiness test reads, as one.
   entertainer->interpreter.registerScript({
-      entertainers::_startShow,
-      pauseFor(ENTERTAINERS_BUSY_TIME),
-      cheerUpTheRoom,
-      stopAnimation(SELF),
-      [] { MAP->variable<Bool>(ENTERTAINERS_STATIC_FIRST_TIME_STARTED_VARIABLE_NAME) = true; },
+      together({entertainers::_startShow, pauseFor(ENTERTAINERS_BUSY_TIME)}),
+      together({
+          cheerUpTheRoom,
+          stopAnimation(SELF),
+          [] { MAP->variable<Bool>(ENTERTAINERS_STATIC_FIRST_TIME_STARTED_VARIABLE_NAME) = true; },
+      }),
   });
 }
 

@@ -58,7 +58,7 @@ StepList stopAnimation(const Who& who) {
 }
 
 StepList perform(const Who& who, Name frame_animation, double seconds) {
-  return {animate(who, frame_animation), pauseFor(seconds), stopAnimation(who)};
+  return {together({animate(who, frame_animation), pauseFor(seconds)}), stopAnimation(who)};
 }
 
 StepList particles(const Who& who, Name effect) {

@@ -66,7 +66,10 @@ void installSceneButterfly(const Butterfly& params) {
   flier->map_layer = MAP->getMapLayer(params.layer);
   flier->startFrameAnimation(*params.flying_frame_animation_name);
 
-  StepList flight{pauseFor(params.initial_delay), place(SELF, start), show(SELF)};
+  // No pause at all for none: it would be a step of its own.
+  StepList flight;
+  if (params.initial_delay > 0) flight += pauseFor(params.initial_delay);
+  flight += {place(SELF, start), show(SELF)};
   for (const Position2 point : path) flight += walkAndWait(SELF, {point});
   if (params.allow_loop) {
     flight += [x = start.x, min = params.amplitude_min, max = params.amplitude_max] {

@@ -1,6 +1,7 @@
 #include "data/lib/util/poses.h"
 
 #include "data/lib/scripts/phone_ringing.h"
+#include "data/lib/staging/words.h"
 #include "data/lib/util/shorthand.h"
 
 namespace kalira {
@@ -9,9 +10,10 @@ void randomizePoseAndExpression(const Object& character, const PoseList& poses,
                                 PoseInterval interval, bool looping) {
   const double min = interval.min.value_or(0);
   const double max = interval.max.value_or(min + 3);
-  StepList loop{
-      [poses] { setRandomPoseAndExpression(self(), poses); },
-      [min, max] { startWaiting(qbind::randf(min, max)); },
+  // One step, so that each pose holds for the time drawn.
+  const StepList loop = [poses, min, max] {
+    setRandomPoseAndExpression(self(), poses);
+    startWaiting(qbind::randf(min, max));
   };
   character->interpreter.reset();
   character->interpreter.registerScript(std::move(loop), looping);
@@ -26,12 +28,15 @@ void setRandomPoseAndExpression(const Object& character, const PoseList& poses) 
 
 void movePathThenSetPose(const Object& character, std::function<Path()> path, Name pose,
                          Name expression, double delay) {
-  character->interpreter.registerScript({
-      [delay] { startWaiting(delay); },
+  // The pose in the update in which the walk ends.
+  StepList steps;
+  if (delay > 0) steps += pauseFor(delay);
+  steps += {
       [path = std::move(path)] { self()->movePath(path()); },
-      [] { waitWhile(self()->isMoving()); },
+      holdWhile([] { return self()->isMoving(); }),
       [pose = String(pose), expression = String(expression)] { setPose(self(), pose, expression); },
-  });
+  };
+  character->interpreter.registerScript(scene(steps));
 }
 
 void phoneRinging(const Object& phone, bool loop) {
