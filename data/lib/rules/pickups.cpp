@@ -16,8 +16,9 @@ void sendToPickUp(const Object& thing, Name counter) {
   sendHeroine({
       walkUpToUnlessThere(thing),
       turnAndRelease(thing),
-      perform(SELF, "KaliraChefPickup_Player", 0.6),
+      together({animate(SELF, "KaliraChefPickup_Player"), pauseFor(0.6)}),
       together({
+          stopAnimation(SELF),
           hide(thing),
           [name = String(counter)] { tasks::setIndicators(++gameState().variable<Int>(name)); },
       }),
