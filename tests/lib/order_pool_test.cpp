@@ -41,5 +41,36 @@ TEST(OrderPool, KeepsAnyListOnceForEachCandidate) {
   EXPECT_EQ(boards, 0);
 }
 
+// The whole list, written out update by update, beside the pool: the same entry at every index, and
+// a draw takes the one at the index that the engine gives.
+TEST(OrderPool, HoldsWhatTheWholeListHoldsAtEveryIndex) {
+  Play play("carlos_restaurant_2");
+  struct Stretch {
+    int updates;
+    StringArray items;  // that each of these updates adds
+  };
+  const std::vector<Stretch> day = {
+      {60, {"soup", "pie", "salad"}}, {45, {"soup", "salad"}},  {20, {}},     {30, {"salad"}},
+      {40, {"pie", "soup"}},          {25, {"salad", "salad"}}, {1, {"pie"}}, {1, {"soup"}},
+      {50, {"soup", "pie", "salad"}},
+  };
+  OrderPool pool;
+  StringArray whole;
+  for (const auto& [updates, items] : day) {
+    for (int update = 0; update < updates; ++update) {
+      pool.add(items);
+      whole.insert(whole.end(), items.begin(), items.end());
+      ASSERT_EQ(pool.size(), static_cast<int>(whole.size()));
+      for (int index = 1; index <= pool.size(); ++index) {
+        ASSERT_EQ(pool.at(index), whole[index - 1]) << "index " << index << " of " << whole.size();
+      }
+      headless::Random engines_next = play.engine.random;
+      const int drawn = engines_next.whole(1, pool.size());
+      EXPECT_EQ(pool.draw(), whole[drawn - 1]) << "index " << drawn << " of " << whole.size();
+    }
+  }
+  EXPECT_THAT(food_lists::candidates(), ElementsAre("soup", "pie", "salad"));
+}
+
 }  // namespace
 }  // namespace kalira

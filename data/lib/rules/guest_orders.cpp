@@ -1,7 +1,5 @@
 #include "data/lib/rules/guest_orders.h"
 
-#include <algorithm>
-#include <numeric>
 #include <utility>
 
 #include "data/lib/util/shorthand.h"
@@ -30,31 +28,36 @@ StringArray& OrderPool::candidates() const {
 
 void OrderPool::add(const StringArray& items) {
   StringArray& listed = candidates();
-  if (listed.size() != additions_.size()) clear();  // the list was started afresh
+  if (listed.size() != listed_) clear();  // the list was started afresh
+  if (items.empty()) return;
   for (const String& item : items) {
-    last_added_ = std::ranges::find(listed, item) - listed.begin();
-    if (last_added_ == listed.size()) listed.push_back(item);
-    additions_.resize(listed.size());
-    ++additions_[last_added_];
+    if (!table::has(listed, item)) listed.push_back(item);
   }
+  listed_ = listed.size();
+  if (runs_.empty() || runs_.back().items != items) runs_.push_back({items});
+  ++runs_.back().updates;
+  size_ += static_cast<int>(items.size());
 }
 
 void OrderPool::grow() { add(food_lists::unordered()); }
 
 void OrderPool::clear() {
   candidates().clear();
-  additions_.clear();
-  last_added_ = 0;
+  runs_.clear();
+  size_ = 0;
+  listed_ = 0;
+}
+
+const String& OrderPool::at(int index) const {
+  auto entry = static_cast<std::size_t>(index - 1);
+  auto run = runs_.begin();
+  while (entry >= run->entries()) entry -= run++->entries();
+  return run->items[entry % run->items.size()];  // in one update's items
 }
 
 std::optional<String> OrderPool::draw() const {
-  if (additions_.empty()) return {};
-  int ticket = qbind::rand(1, std::accumulate(additions_.begin(), additions_.end(), 0));
-  for (std::size_t i = 0; i < additions_.size(); ++i) {
-    ticket -= additions_[i] - (i == last_added_ ? 1 : 0);
-    if (ticket <= 0) return candidates()[i];
-  }
-  return candidates()[last_added_];  // the only addition so far
+  if (runs_.empty()) return {};
+  return at(qbind::rand(1, size_));
 }
 
 bool OrderPool::orderNewDish(const Customer& guest) const {
