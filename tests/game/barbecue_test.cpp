@@ -14,6 +14,8 @@ Customer seat(Play& play, Name table, const StringArray& ids, const StringArray&
   return leader;
 }
 
+const headless::Options ONE_STEP{.story = false, .one_step_an_update = true};
+
 void leaveSteveWithThePhone(Play& play) {
   play.wait(10.1);
   play.send("smartphone_task");
@@ -229,6 +231,41 @@ TEST(Barbecue, ThePhoneIsReturnedOnceForEachCall) {
     EXPECT_EQ(counter("task_counter"), call);
     EXPECT_TRUE(isShown("smartphone_task") && tasks::isOpen());
   }
+}
+
+// Where each step takes an update, the rule never sees the phone half passed on: gone from the
+// charger while the ring still waits for an answer, the call over before Steve asks for the
+// charger, or the phone back on it while it is still due.
+TEST(Barbecue, ThePhoneChangesHandsWholeWhereEachStepTakesAnUpdate) {
+  Play play("barbecue_2", ONE_STEP);
+  int taken_unanswered = 0;
+  int over_unasked = 0;
+  int back_still_due = 0;
+  bool was_returnable = false;
+  const auto watch = [&] {
+    const bool on_charger = isShown("smartphone_task");
+    const bool is_returnable = isSet("smartphone_returnable");
+    taken_unanswered +=
+        !on_charger && isSet("smartphone_ringing") && !isSet("smartphone_picked_up");
+    over_unasked += is_returnable && !was_returnable && !isShown("steve_exclamation_mark");
+    back_still_due += on_charger && is_returnable;
+    was_returnable = is_returnable;
+  };
+  const auto watchUntil = [&](const Condition& condition) {
+    return play.until([&] {
+      watch();
+      return condition();
+    });
+  };
+  ASSERT_TRUE(watchUntil(shows("smartphone_arrow")));
+  play.click("smartphone_task");
+  ASSERT_TRUE(watchUntil(shows("steve_exclamation_mark")));
+  play.click("steve_swimwear_task");
+  ASSERT_TRUE(watchUntil([] { return counter("task_counter") == 1 && app::isHeroineFree(); }));
+  EXPECT_EQ(taken_unanswered, 0);
+  EXPECT_EQ(over_unasked, 0);
+  EXPECT_EQ(back_still_due, 0);
+  EXPECT_TRUE(tasks::isOpen());
 }
 
 TEST(Barbecue, ACallIsAnsweredOnlyOnceSheHasThePhoneInHand) {

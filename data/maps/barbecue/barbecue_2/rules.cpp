@@ -126,11 +126,14 @@ StepList carryPhoneTo(const Object& steve, const Object& phone) {
       }),
       stopAnimation(SELF),
       turnToward(SELF, phone),
-      hide(phone),
-      [] {
-        isPickedUp() = true;
-        isRinging() = isReturned() = false;
-      },
+      // Off the charger and in her hand at once: the rule would still be waiting for an answer.
+      together({
+          hide(phone),
+          [] {
+            isPickedUp() = true;
+            isRinging() = isReturned() = false;
+          },
+      }),
       atEase(SELF),
 
       gait(SELF, WALK_WITH_PHONE),
@@ -158,13 +161,17 @@ StepList takeTheCall() {
       pose(SELF, "laying_smartphone_talking", "ecstatic"),
       pauseFor(4),
 
-      // The battery is flat.
+      // The battery is flat. He asks for the charger as the call ends, so that no click takes the
+      // phone back before he has asked.
       pose(SELF, "laying_smartphone_hold_away", "smug"),
-      [] {
-        isReturnable() = true;
-        CALL_TIMER.restart();
-      },
-      together({picture(STEVE_BUBBLE_ID, "barbecue.barbecue/chargephone"), show(STEVE_BUBBLE_ID)}),
+      together({
+          [] {
+            isReturnable() = true;
+            CALL_TIMER.restart();
+          },
+          picture(STEVE_BUBBLE_ID, "barbecue.barbecue/chargephone"),
+          show(STEVE_BUBBLE_ID),
+      }),
   };
 }
 
@@ -211,13 +218,16 @@ StepList takePhoneBackFrom(const Object& steve) {
       walkToAndWait(SELF, positionOf(SMARTPHONE_ACTIVATION_NODE_ID)),
       gait(SELF, WALK),
       atEase(SELF),
-      show(SMARTPHONE_ID),
-      [steve] {
-        tasks::setIndicators(++returns());
-        isReturnable() = steve->variable<Bool>(RETURN_ORDERED) = false;
-        isReturned() = true;
-        CALL_TIMER.restart();
-      },
+      // On the charger and returned at once: the rule would fail the return that is still due.
+      together({
+          show(SMARTPHONE_ID),
+          [steve] {
+            tasks::setIndicators(++returns());
+            isReturnable() = steve->variable<Bool>(RETURN_ORDERED) = false;
+            isReturned() = true;
+            CALL_TIMER.restart();
+          },
+      }),
   };
 }
 
