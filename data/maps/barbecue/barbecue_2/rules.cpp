@@ -147,19 +147,21 @@ StepList carryPhoneTo(const Object& steve, const Object& phone) {
 
 StepList takeTheCall() {
   return {
-      // Until she has the phone, and then until she has brought it.
+      // Until she has the phone, and then until she has brought it: he talks from the update that
+      // she hands it over, each look for its time.
       pauseFor(0.25),
       holdWhile([] { return !isPickedUp(); }),
-      holdWhile(isPickedUp),
-
-      pose(SELF, "laying_smartphone_talking", "fake_smile"),
-      pauseFor(0.75),
-      pose(SELF, "laying_smartphone_talking", "ecstatic"),
-      pauseFor(1.25),
-      pose(SELF, "laying_smartphone_hold_away", "smug"),
-      pauseFor(1.25),
-      pose(SELF, "laying_smartphone_talking", "ecstatic"),
-      pauseFor(4),
+      scene({
+          holdWhile(isPickedUp),
+          pose(SELF, "laying_smartphone_talking", "fake_smile"),
+          pauseFor(0.75),
+          pose(SELF, "laying_smartphone_talking", "ecstatic"),
+          pauseFor(1.25),
+          pose(SELF, "laying_smartphone_hold_away", "smug"),
+          pauseFor(1.25),
+          pose(SELF, "laying_smartphone_talking", "ecstatic"),
+          pauseFor(4),
+      }),
 
       // The battery is flat. He asks for the charger as the call ends, so that no click takes the
       // phone back before he has asked.
@@ -210,9 +212,8 @@ StepList takePhoneBackFrom(const Object& steve) {
       picture(STEVE_BUBBLE_ID, "gui.gui/cloud_exclamation"),
       unlessThere(steve->activation_map_position, {hide(STEVE_BUBBLE_ID), gait(SELF, WALK),
                                                    walkTo(SELF, steve->activation_map_position)}),
-      untilStill(SELF),
-      pose(steve, "laying_reflector_holding", "smile"),
-      pauseFor(0.5),
+      // He hands it over as she gets there.
+      scene({untilStill(SELF), pose(steve, "laying_reflector_holding", "smile"), pauseFor(0.5)}),
 
       gait(SELF, WALK_WITH_PHONE),
       walkToAndWait(SELF, positionOf(SMARTPHONE_ACTIVATION_NODE_ID)),
