@@ -298,6 +298,23 @@ TEST(Barbecue, EachBurgerPartCountsOnceEvenAfterTheDeadline) {
   EXPECT_EQ(counter("task_counter"), 2);
 }
 
+// Where each step takes an update, each part goes out of sight in the update that counts it, the
+// last one too as the task completes.
+TEST(Barbecue, EachBurgerPartVanishesAsItCountsWhereEachStepTakesAnUpdate) {
+  Play play("barbecue_4", ONE_STEP);
+  const StringArray parts = {"fake_interactable_1", "fake_interactable_2", "fake_interactable_3",
+                             "fake_interactable_4", "fake_interactable_5"};
+  for (const String& part : parts) play.click(part);
+  int updates_miscounted = 0;
+  ASSERT_TRUE(play.until([&] {
+    const auto gone = std::ranges::count_if(parts, [](const String& id) { return !isShown(id); });
+    updates_miscounted += counter("task_counter") != gone;
+    return isTaskOver();
+  }));
+  EXPECT_TRUE(tasks::isCompleted());
+  EXPECT_EQ(updates_miscounted, 0);
+}
+
 TEST(Barbecue, TonyEatsEveryDishOnceAndTheLastOneLast) {
   Play play("barbecue_5");
   ASSERT_TRUE(play.playUntil(isTaskOver));
