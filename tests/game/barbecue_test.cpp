@@ -353,6 +353,24 @@ TEST(Barbecue, SteveWritesOnlyWhenProddedUnderHisCloud) {
   EXPECT_TRUE(play.until(shows("exclamation_mark"), 0.2));
 }
 
+// Where each step takes an update, the rule sees his timer restart in the update that he sets to
+// writing, and the stint counted in the update that he lies back.
+TEST(Barbecue, SteveStartsAndEndsAStintInOneUpdateWhereEachStepTakesAnUpdate) {
+  Play play("barbecue_6", ONE_STEP);
+  const Object steve = object("steve_interactable");
+  const auto isWriting = [&] {
+    return steve->isFrameAnimationRunning("SteveSwimwearLayingNotepadWriting");
+  };
+  ASSERT_TRUE(play.until(isCloudUp));
+  play.click("steve_interactable");
+  ASSERT_TRUE(play.until(isWriting, 30));
+  EXPECT_EQ(gameState().valueOf<Float>("task_start_time"), gameState().time);
+  ASSERT_TRUE(play.until(std::not_fn(isWriting), 12));
+  EXPECT_EQ(steve->pose, "laying_cocktail");
+  EXPECT_EQ(counter("task_counter"), 1);
+  EXPECT_FALSE(isSet("steve_working"));
+}
+
 TEST(Barbecue, MoreyCountsEachGroupOnce) {
   Play play("barbecue_7");
   const auto countAfterAShow = [&] {
