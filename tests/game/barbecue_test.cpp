@@ -466,6 +466,21 @@ TEST(Barbecue, TheDjPlaysAgainHoweverHisTaskEnds) {
   }
 }
 
+// Where each step takes an update, the DJ is back at his music in the update that his meal ends:
+// never both away, and his helper never on while he is.
+TEST(Barbecue, TheDjIsEitherAtHisMusicOrOrderingWhereEachStepTakesAnUpdate) {
+  Play play("barbecue_10", ONE_STEP);
+  int updates_half_back = 0;
+  ASSERT_TRUE(play.playUntil([&] {
+    const bool plays = isShown("dj_entertainer");
+    updates_half_back += plays == isShown("dj_customer");
+    updates_half_back += plays != MAP->valueOf<Bool>("entertainers_valid");
+    updates_half_back += plays == object("dj_entertainer")->activation_script.empty();
+    return counter("order_counter") == 1 && plays;
+  }));
+  EXPECT_EQ(updates_half_back, 0);
+}
+
 TEST(Barbecue, TheCriticsMoodIsKeptForHisVerdict) {
   Play play("barbecue_x1");
   const Customer critic = customer("phillipe_perma_customer");
