@@ -548,6 +548,76 @@ TEST(Barbecue, AGroupThatIsNeverSeenOffKeepsTheTaskOpen) {
   EXPECT_EQ(play.idleOut().task, TaskOutcome::Open);
 }
 
+// The updates that pass until it holds; -1 when the time runs out first.
+int updatesUntil(Play& play, const Condition& look, double seconds = 30) {
+  int updates = 0;
+  const bool seen = play.until([&] { return look() || (++updates, false); }, seconds);
+  return seen ? updates : -1;
+}
+
+Condition looks(const Object& who, Name pose, Name expression) {
+  return [who, pose = String(pose), expression = String(expression)] {
+    return who->pose == pose && who->expression == expression;
+  };
+}
+
+// Where each step takes an update, the lists of play keep their times: each look lasts the seconds
+// that its level gives it.
+TEST(Barbecue, ListsOfPlayKeepTheirTimesWhereEachStepTakesAnUpdate) {
+  struct Time {
+    std::string what;
+    int updates;
+    double seconds;
+  };
+  std::vector<Time> times;
+  {
+    Play play("barbecue_2", ONE_STEP);
+    const Object steve = object("steve_swimwear_task");
+    ASSERT_TRUE(play.until(shows("smartphone_arrow")));
+    play.click("smartphone_task");
+    ASSERT_TRUE(play.until(looks(steve, "laying_smartphone_talking", "fake_smile")));
+    times.push_back({"his first words",
+                     updatesUntil(play, looks(steve, "laying_smartphone_talking", "ecstatic")),
+                     0.75});
+    times.push_back({"his delight",
+                     updatesUntil(play, looks(steve, "laying_smartphone_hold_away", "smug")),
+                     1.25});
+    times.push_back({"his aside",
+                     updatesUntil(play, looks(steve, "laying_smartphone_talking", "ecstatic")),
+                     1.25});
+    times.push_back({"the rest of his call",
+                     updatesUntil(play, looks(steve, "laying_smartphone_hold_away", "smug")), 4});
+    ASSERT_TRUE(play.until(shows("steve_exclamation_mark"), 1));
+    play.click("steve_swimwear_task");
+    ASSERT_TRUE(play.until(looks(steve, "laying_reflector_holding", "smile")));
+    const Condition sets_off_with_it = [] {
+      return PLAYER->force_move_frame_animation_name == "KaliraChefWalkSmartphone_Player";
+    };
+    times.push_back(
+        {"his thanks as she takes the phone back", updatesUntil(play, sets_off_with_it), 0.5});
+  }
+  {
+    Play play("barbecue_6", ONE_STEP);
+    const Object steve = object("steve_interactable");
+    ASSERT_TRUE(play.until(isCloudUp));
+    play.click("steve_interactable");
+    ASSERT_TRUE(play.until(
+        [&] { return steve->isFrameAnimationRunning("SteveSwimwearLayingNotepadWriting"); }));
+    times.push_back({"Steve writes, and his cloud comes again", updatesUntil(play, isCloudUp), 20});
+  }
+  {
+    Play play("barbecue_x3", ONE_STEP);
+    const Customer leader = seatAPaidGroup(play);
+    play.click("upgradable_3");
+    ASSERT_TRUE(play.until([&] { return leader->use_shadow; }));
+    times.push_back({"the leader sets off, and the group leaves",
+                     updatesUntil(play, isIn(leader, State::Leaving)), 0.25});
+  }
+  for (const Time& time : times) {
+    EXPECT_EQ(time.updates, std::lround(time.seconds * ONE_STEP.fps)) << time.what;
+  }
+}
+
 TEST(Barbecue, TheTrayStaysLockedAfterTheLastLevelsTaskIsDone) {
   Play play("barbecue_x5");
   tasks::complete();
