@@ -14,6 +14,8 @@ Customer seat(Play& play, Name table, const StringArray& ids, const StringArray&
   return leader;
 }
 
+const headless::Options ONE_STEP{.story = false, .one_step_an_update = true};
+
 void leaveSteveWithThePhone(Play& play) {
   play.wait(10.1);
   play.send("smartphone_task");
@@ -231,6 +233,41 @@ TEST(Barbecue, ThePhoneIsReturnedOnceForEachCall) {
   }
 }
 
+// Where each step takes an update, the rule never sees the phone half passed on: gone from the
+// charger while the ring still waits for an answer, the call over before Steve asks for the
+// charger, or the phone back on it while it is still due.
+TEST(Barbecue, ThePhoneChangesHandsWholeWhereEachStepTakesAnUpdate) {
+  Play play("barbecue_2", ONE_STEP);
+  int taken_unanswered = 0;
+  int over_unasked = 0;
+  int back_still_due = 0;
+  bool was_returnable = false;
+  const auto watch = [&] {
+    const bool on_charger = isShown("smartphone_task");
+    const bool is_returnable = isSet("smartphone_returnable");
+    taken_unanswered +=
+        !on_charger && isSet("smartphone_ringing") && !isSet("smartphone_picked_up");
+    over_unasked += is_returnable && !was_returnable && !isShown("steve_exclamation_mark");
+    back_still_due += on_charger && is_returnable;
+    was_returnable = is_returnable;
+  };
+  const auto watchUntil = [&](const Condition& condition) {
+    return play.until([&] {
+      watch();
+      return condition();
+    });
+  };
+  ASSERT_TRUE(watchUntil(shows("smartphone_arrow")));
+  play.click("smartphone_task");
+  ASSERT_TRUE(watchUntil(shows("steve_exclamation_mark")));
+  play.click("steve_swimwear_task");
+  ASSERT_TRUE(watchUntil([] { return counter("task_counter") == 1 && app::isHeroineFree(); }));
+  EXPECT_EQ(taken_unanswered, 0);
+  EXPECT_EQ(over_unasked, 0);
+  EXPECT_EQ(back_still_due, 0);
+  EXPECT_TRUE(tasks::isOpen());
+}
+
 TEST(Barbecue, ACallIsAnsweredOnlyOnceSheHasThePhoneInHand) {
   Play play("barbecue_2");
   play.wait(24.8);
@@ -259,6 +296,23 @@ TEST(Barbecue, EachBurgerPartCountsOnceEvenAfterTheDeadline) {
   ASSERT_TRUE(play.until(tasks::isFailed));
   play.send("fake_interactable_4");
   EXPECT_EQ(counter("task_counter"), 2);
+}
+
+// Where each step takes an update, each part goes out of sight in the update that counts it, the
+// last one too as the task completes.
+TEST(Barbecue, EachBurgerPartVanishesAsItCountsWhereEachStepTakesAnUpdate) {
+  Play play("barbecue_4", ONE_STEP);
+  const StringArray parts = {"fake_interactable_1", "fake_interactable_2", "fake_interactable_3",
+                             "fake_interactable_4", "fake_interactable_5"};
+  for (const String& part : parts) play.click(part);
+  int updates_miscounted = 0;
+  ASSERT_TRUE(play.until([&] {
+    const auto gone = std::ranges::count_if(parts, [](const String& id) { return !isShown(id); });
+    updates_miscounted += counter("task_counter") != gone;
+    return isTaskOver();
+  }));
+  EXPECT_TRUE(tasks::isCompleted());
+  EXPECT_EQ(updates_miscounted, 0);
 }
 
 TEST(Barbecue, TonyEatsEveryDishOnceAndTheLastOneLast) {
@@ -297,6 +351,24 @@ TEST(Barbecue, SteveWritesOnlyWhenProddedUnderHisCloud) {
   EXPECT_EQ(counter("task_counter"), 1);
   EXPECT_FALSE(play.until(shows("exclamation_mark"), 8.8));
   EXPECT_TRUE(play.until(shows("exclamation_mark"), 0.2));
+}
+
+// Where each step takes an update, the rule sees his timer restart in the update that he sets to
+// writing, and the stint counted in the update that he lies back.
+TEST(Barbecue, SteveStartsAndEndsAStintInOneUpdateWhereEachStepTakesAnUpdate) {
+  Play play("barbecue_6", ONE_STEP);
+  const Object steve = object("steve_interactable");
+  const auto isWriting = [&] {
+    return steve->isFrameAnimationRunning("SteveSwimwearLayingNotepadWriting");
+  };
+  ASSERT_TRUE(play.until(isCloudUp));
+  play.click("steve_interactable");
+  ASSERT_TRUE(play.until(isWriting, 30));
+  EXPECT_EQ(gameState().valueOf<Float>("task_start_time"), gameState().time);
+  ASSERT_TRUE(play.until(std::not_fn(isWriting), 12));
+  EXPECT_EQ(steve->pose, "laying_cocktail");
+  EXPECT_EQ(counter("task_counter"), 1);
+  EXPECT_FALSE(isSet("steve_working"));
 }
 
 TEST(Barbecue, MoreyCountsEachGroupOnce) {
@@ -394,6 +466,21 @@ TEST(Barbecue, TheDjPlaysAgainHoweverHisTaskEnds) {
   }
 }
 
+// Where each step takes an update, the DJ is back at his music in the update that his meal ends:
+// never both away, and his helper never on while he is.
+TEST(Barbecue, TheDjIsEitherAtHisMusicOrOrderingWhereEachStepTakesAnUpdate) {
+  Play play("barbecue_10", ONE_STEP);
+  int updates_half_back = 0;
+  ASSERT_TRUE(play.playUntil([&] {
+    const bool plays = isShown("dj_entertainer");
+    updates_half_back += plays == isShown("dj_customer");
+    updates_half_back += plays != MAP->valueOf<Bool>("entertainers_valid");
+    updates_half_back += plays == object("dj_entertainer")->activation_script.empty();
+    return counter("order_counter") == 1 && plays;
+  }));
+  EXPECT_EQ(updates_half_back, 0);
+}
+
 TEST(Barbecue, TheCriticsMoodIsKeptForHisVerdict) {
   Play play("barbecue_x1");
   const Customer critic = customer("phillipe_perma_customer");
@@ -459,6 +546,76 @@ TEST(Barbecue, AGroupThatIsNeverSeenOffKeepsTheTaskOpen) {
   seatAPaidGroup(play);
   gameState().score = 10'000;
   EXPECT_EQ(play.idleOut().task, TaskOutcome::Open);
+}
+
+// The updates that pass until it holds; -1 when the time runs out first.
+int updatesUntil(Play& play, const Condition& look, double seconds = 30) {
+  int updates = 0;
+  const bool seen = play.until([&] { return look() || (++updates, false); }, seconds);
+  return seen ? updates : -1;
+}
+
+Condition looks(const Object& who, Name pose, Name expression) {
+  return [who, pose = String(pose), expression = String(expression)] {
+    return who->pose == pose && who->expression == expression;
+  };
+}
+
+// Where each step takes an update, the lists of play keep their times: each look lasts the seconds
+// that its level gives it.
+TEST(Barbecue, ListsOfPlayKeepTheirTimesWhereEachStepTakesAnUpdate) {
+  struct Time {
+    std::string what;
+    int updates;
+    double seconds;
+  };
+  std::vector<Time> times;
+  {
+    Play play("barbecue_2", ONE_STEP);
+    const Object steve = object("steve_swimwear_task");
+    ASSERT_TRUE(play.until(shows("smartphone_arrow")));
+    play.click("smartphone_task");
+    ASSERT_TRUE(play.until(looks(steve, "laying_smartphone_talking", "fake_smile")));
+    times.push_back({"his first words",
+                     updatesUntil(play, looks(steve, "laying_smartphone_talking", "ecstatic")),
+                     0.75});
+    times.push_back({"his delight",
+                     updatesUntil(play, looks(steve, "laying_smartphone_hold_away", "smug")),
+                     1.25});
+    times.push_back({"his aside",
+                     updatesUntil(play, looks(steve, "laying_smartphone_talking", "ecstatic")),
+                     1.25});
+    times.push_back({"the rest of his call",
+                     updatesUntil(play, looks(steve, "laying_smartphone_hold_away", "smug")), 4});
+    ASSERT_TRUE(play.until(shows("steve_exclamation_mark"), 1));
+    play.click("steve_swimwear_task");
+    ASSERT_TRUE(play.until(looks(steve, "laying_reflector_holding", "smile")));
+    const Condition sets_off_with_it = [] {
+      return PLAYER->force_move_frame_animation_name == "KaliraChefWalkSmartphone_Player";
+    };
+    times.push_back(
+        {"his thanks as she takes the phone back", updatesUntil(play, sets_off_with_it), 0.5});
+  }
+  {
+    Play play("barbecue_6", ONE_STEP);
+    const Object steve = object("steve_interactable");
+    ASSERT_TRUE(play.until(isCloudUp));
+    play.click("steve_interactable");
+    ASSERT_TRUE(play.until(
+        [&] { return steve->isFrameAnimationRunning("SteveSwimwearLayingNotepadWriting"); }));
+    times.push_back({"Steve writes, and his cloud comes again", updatesUntil(play, isCloudUp), 20});
+  }
+  {
+    Play play("barbecue_x3", ONE_STEP);
+    const Customer leader = seatAPaidGroup(play);
+    play.click("upgradable_3");
+    ASSERT_TRUE(play.until([&] { return leader->use_shadow; }));
+    times.push_back({"the leader sets off, and the group leaves",
+                     updatesUntil(play, isIn(leader, State::Leaving)), 0.25});
+  }
+  for (const Time& time : times) {
+    EXPECT_EQ(time.updates, std::lround(time.seconds * ONE_STEP.fps)) << time.what;
+  }
 }
 
 TEST(Barbecue, TheTrayStaysLockedAfterTheLastLevelsTaskIsDone) {

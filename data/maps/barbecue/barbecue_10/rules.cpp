@@ -48,13 +48,16 @@ StepList takeABreak(const Customer& dj) {
       walkToAndWait(SELF, {1540, 487}),
       whileHeIs(State::WaitingForServe),
       walkToAndWait(SELF, {1515, 365}),
-      whileHeIs(State::Consuming),
-      [] {
-        isEntertainerOn() = true;
-        ++ordersEaten();
-      },
-      hide(SELF),
-      show(DJ_ENTERTAINER_ID),
+      // Back at his music in the update that his meal ends, before the rule sees it over.
+      scene({
+          whileHeIs(State::Consuming),
+          [] {
+            isEntertainerOn() = true;
+            ++ordersEaten();
+          },
+          hide(SELF),
+          show(DJ_ENTERTAINER_ID),
+      }),
   };
 }
 

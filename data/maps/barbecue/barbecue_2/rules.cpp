@@ -126,11 +126,14 @@ StepList carryPhoneTo(const Object& steve, const Object& phone) {
       }),
       stopAnimation(SELF),
       turnToward(SELF, phone),
-      hide(phone),
-      [] {
-        isPickedUp() = true;
-        isRinging() = isReturned() = false;
-      },
+      // Off the charger and in her hand at once: the rule would still be waiting for an answer.
+      together({
+          hide(phone),
+          [] {
+            isPickedUp() = true;
+            isRinging() = isReturned() = false;
+          },
+      }),
       atEase(SELF),
 
       gait(SELF, WALK_WITH_PHONE),
@@ -144,27 +147,33 @@ StepList carryPhoneTo(const Object& steve, const Object& phone) {
 
 StepList takeTheCall() {
   return {
-      // Until she has the phone, and then until she has brought it.
+      // Until she has the phone, and then until she has brought it: he talks from the update that
+      // she hands it over, each look for its time.
       pauseFor(0.25),
       holdWhile([] { return !isPickedUp(); }),
-      holdWhile(isPickedUp),
+      scene({
+          holdWhile(isPickedUp),
+          pose(SELF, "laying_smartphone_talking", "fake_smile"),
+          pauseFor(0.75),
+          pose(SELF, "laying_smartphone_talking", "ecstatic"),
+          pauseFor(1.25),
+          pose(SELF, "laying_smartphone_hold_away", "smug"),
+          pauseFor(1.25),
+          pose(SELF, "laying_smartphone_talking", "ecstatic"),
+          pauseFor(4),
+      }),
 
-      pose(SELF, "laying_smartphone_talking", "fake_smile"),
-      pauseFor(0.75),
-      pose(SELF, "laying_smartphone_talking", "ecstatic"),
-      pauseFor(1.25),
+      // The battery is flat. He asks for the charger as the call ends, so that no click takes the
+      // phone back before he has asked.
       pose(SELF, "laying_smartphone_hold_away", "smug"),
-      pauseFor(1.25),
-      pose(SELF, "laying_smartphone_talking", "ecstatic"),
-      pauseFor(4),
-
-      // The battery is flat.
-      pose(SELF, "laying_smartphone_hold_away", "smug"),
-      [] {
-        isReturnable() = true;
-        CALL_TIMER.restart();
-      },
-      together({picture(STEVE_BUBBLE_ID, "barbecue.barbecue/chargephone"), show(STEVE_BUBBLE_ID)}),
+      together({
+          [] {
+            isReturnable() = true;
+            CALL_TIMER.restart();
+          },
+          picture(STEVE_BUBBLE_ID, "barbecue.barbecue/chargephone"),
+          show(STEVE_BUBBLE_ID),
+      }),
   };
 }
 
@@ -203,21 +212,23 @@ StepList takePhoneBackFrom(const Object& steve) {
       picture(STEVE_BUBBLE_ID, "gui.gui/cloud_exclamation"),
       unlessThere(steve->activation_map_position, {hide(STEVE_BUBBLE_ID), gait(SELF, WALK),
                                                    walkTo(SELF, steve->activation_map_position)}),
-      untilStill(SELF),
-      pose(steve, "laying_reflector_holding", "smile"),
-      pauseFor(0.5),
+      // He hands it over as she gets there.
+      scene({untilStill(SELF), pose(steve, "laying_reflector_holding", "smile"), pauseFor(0.5)}),
 
       gait(SELF, WALK_WITH_PHONE),
       walkToAndWait(SELF, positionOf(SMARTPHONE_ACTIVATION_NODE_ID)),
       gait(SELF, WALK),
       atEase(SELF),
-      show(SMARTPHONE_ID),
-      [steve] {
-        tasks::setIndicators(++returns());
-        isReturnable() = steve->variable<Bool>(RETURN_ORDERED) = false;
-        isReturned() = true;
-        CALL_TIMER.restart();
-      },
+      // On the charger and returned at once: the rule would fail the return that is still due.
+      together({
+          show(SMARTPHONE_ID),
+          [steve] {
+            tasks::setIndicators(++returns());
+            isReturnable() = steve->variable<Bool>(RETURN_ORDERED) = false;
+            isReturned() = true;
+            CALL_TIMER.restart();
+          },
+      }),
   };
 }
 

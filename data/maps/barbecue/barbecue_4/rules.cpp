@@ -56,11 +56,12 @@ void pickUp() {
       turnAndRelease(part),
       together(
           {face(SELF, "smile_normal"), animate(SELF, "KaliraChefPickup_Player"), pauseFor(0.5)}),
+      // Counted as it goes out of sight, so that the last one is gone as the task completes.
       together({
           stopAnimation(SELF),
           [] { tasks::setIndicators(++gameState().variable<Int>(TASK_COUNTER)); },
+          hide(part),
       }),
-      hide(part),
       atEase(SELF),
   });
 }

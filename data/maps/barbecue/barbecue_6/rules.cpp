@@ -82,16 +82,24 @@ StepList scold(const Object& steve) {
 StepList writeForAWhile() {
   return {
       holdWhile([] { return !isWorking(); }),
-      together({face(SELF, "neutral"), animate(SELF, "SteveSwimwearLayingNotepadWriting")}),
-      [] {
-        TIMER.restart();
-        startWaiting(qbind::randf(5, 11));
-      },
-      together({stopAnimation(SELF), pose(SELF, "laying_cocktail", "eyes_closed_smug")}),
-      [] {
-        tasks::setIndicators(++stints());
-        isWorking() = false;
-      },
+      // His cloud comes again 20 seconds after he sets to writing, and the stint counts as he lies
+      // back: the rule sees each of these whole.
+      together({
+          face(SELF, "neutral"),
+          animate(SELF, "SteveSwimwearLayingNotepadWriting"),
+          [] {
+            TIMER.restart();
+            startWaiting(qbind::randf(5, 11));
+          },
+      }),
+      together({
+          stopAnimation(SELF),
+          pose(SELF, "laying_cocktail", "eyes_closed_smug"),
+          [] {
+            tasks::setIndicators(++stints());
+            isWorking() = false;
+          },
+      }),
   };
 }
 

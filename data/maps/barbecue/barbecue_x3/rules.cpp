@@ -127,14 +127,16 @@ void seeOff() {
       untilStill(SELF),
       release(top),
       together({pose(SELF, "dramatic", "smug"), pauseFor(0.5)}),
-      [table, leader] {
-        if (!leader || leader->getCurrentState() == State::Leaving) return;
-        leader->map_position = table->positions.back();
-        setPose(leader, "normal", "neutral");
-        leader->moveTo(1663, 252);
-        leader->use_shadow = true;
-      },
-      pauseFor(0.25),
+      together({
+          [table, leader] {
+            if (!leader || leader->getCurrentState() == State::Leaving) return;
+            leader->map_position = table->positions.back();
+            setPose(leader, "normal", "neutral");
+            leader->moveTo(1663, 252);
+            leader->use_shadow = true;
+          },
+          pauseFor(0.25),
+      }),
       [table, leader, top] {
         if (leader) leader->completeInteraction();
         const bool has_plates = cleaners::getDish(table, 0)->visible;
