@@ -173,6 +173,25 @@ TEST(SophieRestaurant, TheBubbleTakesNoClickDuringItsOwnScene) {
   EXPECT_NEAR(gameState().time, 105, 0.02);
 }
 
+// Also where each step takes an update: the bubble shows at once at the next spot, and never again
+// at the spot that it leaves.
+TEST(SophieRestaurant, ALateUseIsFollowedAtOnceByTheBubbleAtTheNextSpot) {
+  Play play("sophie_restaurant_3", {.story = false, .one_step_an_update = true});
+  const Object cloud = object("bubble_interactable");
+  ASSERT_TRUE(play.until([&] { return cloud->visible; }));
+  // She stands at it, and the bubble is due again during her scene.
+  PLAYER->map_position = positionOf("task_plan_party_1");
+  play.wait(23);
+  play.click(cloud->id);
+  ASSERT_TRUE(play.until([] { return gameState().valueOf<Int>("counter") == 2; }, 20));
+  const Position2 next_spot = positionOf("task_plan_party_2") - Position2{0, 150};
+  for (int update = 0; update < 3; ++update) {
+    EXPECT_TRUE(cloud->visible);
+    EXPECT_EQ(cloud->map_position, next_spot);
+    play.update();
+  }
+}
+
 TEST(SophieRestaurant, AnEarlyClickPutsOffTheBoardAndTheDelivery) {
   const struct {
     Name level, id;
