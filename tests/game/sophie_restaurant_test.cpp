@@ -302,6 +302,14 @@ TEST(SophieRestaurant, PeterWaitsForACalmDownThatIsOnItsWay) {
   EXPECT_TRUE(play.until(isCloudUp, 23));
 }
 
+// As soon as his cloud shows, a click on him calms him down, also where each step takes an update.
+TEST(SophieRestaurant, PeterCanBeCalmedFromTheFirstUpdateOfHisCloud) {
+  Play play("sophie_restaurant_8", {.story = false, .one_step_an_update = true});
+  ASSERT_TRUE(play.until(isCloudUp));
+  play.click("peter_cleaner");
+  EXPECT_TRUE(play.until([] { return taskCounter() == 1; }, 20));
+}
+
 TEST(SophieRestaurant, AnUnansweredPeterHasWordsWithJamesAndGoesBackToWork) {
   Play play("sophie_restaurant_8");
   const Object peter = object("peter_cleaner");
