@@ -1,3 +1,4 @@
+#include <cmath>
 #include <map>
 
 #include "tests/support/levels.h"
@@ -211,6 +212,85 @@ TEST(SophieRestaurant, AnEarlyClickPutsOffTheBoardAndTheDelivery) {
     const double scene_end = gameState().time;
     ASSERT_TRUE(play.until(isCloudUp));
     EXPECT_NEAR(gameState().time, scene_end + cloud_at - 15, 0.1);
+  }
+}
+
+// Each pause begins with the look before it, so the beats of play keep their seconds where each
+// step takes an update. Counted in updates, from one look to the next.
+TEST(SophieRestaurant, BeatsKeepTheirSecondsWhereEachStepTakesAnUpdate) {
+  const struct {
+    const char* beat;
+    Name level;
+    int (*updates)(Play&);
+    double seconds;
+  } beats[] = {
+      {"the tart moves on after they set to work", "sophie_restaurant_1",
+       [](Play& play) {
+         EXPECT_TRUE(play.until(isCloudUp));
+         play.click("sophie_interactable");
+         EXPECT_TRUE(play.until(
+             [] {
+               return object("sophie_interactable")->isFrameAnimationRunning("AuntSophieWorking");
+             },
+             20));
+         return updatesWhile(play, [] {
+           return object("task_bowl")->image_name !=
+                  "sophie_restaurant.sophie_restaurant/bowl_apple_sliced";
+         });
+       },
+       0.6},
+      {"the first thought", "sophie_restaurant_3",
+       [](Play& play) {
+         const Object cloud = object("bubble_interactable");
+         EXPECT_TRUE(play.until([=] { return cloud->visible; }));
+         play.click(cloud->id);
+         EXPECT_TRUE(play.until([=] { return cloud->image_name == "gui.gui/thinking_0"; }, 20));
+         return updatesWhile(play, [=] { return cloud->image_name == "gui.gui/thinking_0"; });
+       },
+       0.25},
+      {"the last thought before the idea", "sophie_restaurant_3",
+       [](Play& play) {
+         const Object cloud = object("bubble_interactable");
+         EXPECT_TRUE(play.until([=] { return cloud->visible; }));
+         play.click(cloud->id);
+         EXPECT_TRUE(play.until([=] { return cloud->image_name == "gui.gui/thinking_3"; }, 20));
+         return updatesWhile(play, [=] { return cloud->image_name == "gui.gui/thinking_3"; });
+       },
+       0.45},
+      {"she sets off with the box before he leaves", "sophie_restaurant_5",
+       [](Play& play) {
+         EXPECT_TRUE(play.until(isCloudUp));
+         play.click("delivery_guy");
+         EXPECT_TRUE(play.until(
+             [] {
+               return PLAYER->force_move_frame_animation_name == "KaliraChefWalkBox_Player" &&
+                      PLAYER->isMoving();
+             },
+             20));
+         return updatesWhile(play, [] { return !object("delivery_guy")->isMoving(); });
+       },
+       0.5},
+      {"Peter's cloud lasts his glare", "sophie_restaurant_8",
+       [](Play& play) {
+         EXPECT_TRUE(play.until(isCloudUp));
+         return updatesWhile(play, isCloudUp);
+       },
+       15},
+      {"he thinks better of it", "sophie_restaurant_8",
+       [](Play& play) {
+         EXPECT_TRUE(play.until(isCloudUp));
+         play.update();
+         play.click("peter_cleaner");
+         const Object peter = object("peter_cleaner");
+         EXPECT_TRUE(play.until([=] { return peter->pose == "confused"; }, 20));
+         return updatesWhile(play, [=] { return peter->pose == "confused"; });
+       },
+       1},
+  };
+  for (const auto& [beat, level, updates, seconds] : beats) {
+    SCOPED_TRACE(beat);
+    Play play(level, {.story = false, .one_step_an_update = true});
+    EXPECT_EQ(updates(play), std::lround(seconds * play.engine.options.fps));
   }
 }
 
