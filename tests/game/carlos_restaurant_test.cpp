@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "data/lib/area/doors.h"
 #include "data/lib/rules/guests.h"
 #include "tests/support/levels.h"
@@ -76,6 +78,57 @@ TEST(CarlosRestaurant, UpgradesAndPropsTakeEffect) {
   EXPECT_EQ(play.bonuses("secret"), 1);
   play.wait(0.75 * gameState().level.time_limit - gameState().time);
   EXPECT_NEAR(MAP->getMapLayer("background_night")->alpha, 127.5, 0.1);
+}
+
+// Each pause begins with the look before it, so the beats of play keep their seconds where each
+// step takes an update. Counted in updates, from one look to the next.
+TEST(CarlosRestaurant, BeatsKeepTheirSecondsWhereEachStepTakesAnUpdate) {
+  const struct {
+    const char* beat;
+    Name level;
+    int (*updates)(Play&);
+    double seconds;
+  } beats[] = {
+      {"the fan is hidden while both its halves spin", "carlos_restaurant_7",
+       [](Play& play) {
+         play.click("upgradable_6");
+         return updatesWhile(play, [] {
+           return !isShown("upgradable_6") && object("fan_left")->isAnyFrameAnimationRunning() &&
+                  object("fan_right")->isAnyFrameAnimationRunning();
+         });
+       },
+       1.6},
+      {"she thinks under her bubble before she writes", "carlos_restaurant_4",
+       [](Play& play) {
+         EXPECT_TRUE(play.until(isCloudUp));
+         play.click("notepad_interactable");
+         EXPECT_TRUE(play.until([&] { return !play.bubbles().empty(); }, 20));
+         return updatesWhile(play, [] { return PLAYER->expression != "determined"; });
+       },
+       1},
+      {"she writes before the notepad is back", "carlos_restaurant_4",
+       [](Play& play) {
+         EXPECT_TRUE(play.until(isCloudUp));
+         play.click("notepad_interactable");
+         EXPECT_TRUE(play.until([] { return PLAYER->expression == "determined"; }, 20));
+         return updatesWhile(play, [] { return !isShown("notepad_interactable"); });
+       },
+       1},
+      {"a refused checkout is let go a second after her head shake", "carlos_restaurant_x2",
+       [](Play& play) {
+         keepOthersOut();
+         play.click("checkout1");
+         EXPECT_TRUE(play.until(
+             [] { return PLAYER->isFrameAnimationRunning(MAP->fail_frame_animation_name); }, 20));
+         return updatesWhile(play, [] { return object("checkout1")->native->locked; });
+       },
+       1},
+  };
+  for (const auto& [beat, level, updates, seconds] : beats) {
+    SCOPED_TRACE(beat);
+    Play play(level, {.story = false, .upgraded = true, .one_step_an_update = true});
+    EXPECT_EQ(updates(play), std::lround(seconds * play.engine.options.fps));
+  }
 }
 
 TEST(CarlosRestaurant, ReadingAddsUpOverSittings) {

@@ -1,3 +1,6 @@
+#include <cmath>
+#include <functional>
+
 #include "tests/support/levels.h"
 
 namespace kalira {
@@ -427,6 +430,94 @@ TEST(LuigiKids, LeaveATableThatWaitsForMoreyLocked) {
   bumpIntoHer(play);
   ASSERT_TRUE(object("morey_cleaner")->isMoving());
   EXPECT_FALSE(play.engine.input.takesClick("upgradable_4"));
+}
+
+// With the wine and the salad run out, she phones for more.
+void phoneForWineAndSalad(Play& play) {
+  for (const Name shelf : {"wine_0", "salad_green"}) station(shelf)->stock_count = 0;
+  play.click("phone");
+}
+
+void takeTheCrate(Play& play) {
+  phoneForWineAndSalad(play);
+  EXPECT_TRUE(play.until(isGuyWaiting, 30));
+  play.click("delivery_guy");
+}
+
+// Each pause begins with the look before it, and what follows a wait comes in the update in which
+// it passes, so the beats of play keep their seconds where each step takes an update. Counted in
+// updates, from one look to the next.
+TEST(LuigiRestaurant, BeatsKeepTheirSecondsWhereEachStepTakesAnUpdate) {
+  const struct {
+    const char* beat;
+    Name level;
+    int (*updates)(Play&);
+    double seconds;
+  } beats[] = {
+      {"on the phone", "luigi_restaurant_6",
+       [](Play& play) {
+         phoneForWineAndSalad(play);
+         EXPECT_TRUE(play.until([] { return PLAYER->pose == "phone"; }, 20));
+         return updatesWhile(play, [] {
+           return object("phone")->image_name !=
+                  "luigi_restaurant.luigi_restaurant/phone_wireless_placed";
+         });
+       },
+       1},
+      {"she sets off with the crate before he leaves", "luigi_restaurant_6",
+       [](Play& play) {
+         takeTheCrate(play);
+         EXPECT_TRUE(play.until(
+             [] {
+               return PLAYER->force_move_frame_animation_name == "KaliraChefWalkCrate_Player" &&
+                      PLAYER->isMoving();
+             },
+             20));
+         return updatesWhile(play, [] { return !isSet("delivery_guy_returning"); });
+       },
+       0.25},
+      {"the wine is stocked a second before the salad", "luigi_restaurant_6",
+       [](Play& play) {
+         takeTheCrate(play);
+         const auto isFull = [](Name shelf) {
+           return station(shelf)->stock_count == station(shelf)->max_stock_count;
+         };
+         EXPECT_TRUE(play.until([=] { return isFull("wine_0"); }, 20));
+         return updatesWhile(play, [=] { return !isFull("salad_green"); });
+       },
+       1},
+      {"Jennifer's next cloud comes after she has been reached", "luigi_restaurant_9",
+       [](Play& play) {
+         EXPECT_TRUE(play.until(isCloudUp));
+         play.click("JenniferInteractableID");
+         const Position2 spot = object("JenniferInteractableID")->activation_map_position;
+         EXPECT_TRUE(play.until([=] { return PLAYER->map_position == spot; }, 20));
+         return updatesWhile(play, std::not_fn(isCloudUp));
+       },
+       15},
+      {"Luigi stands with the gloche before his cloud shows", "luigi_restaurant_10",
+       [](Play& play) {
+         keepOthersOut();
+         bringGuest(play, "guest", {"LR_TaskGloche"});
+         const Object luigi = object("luigi_interactable");
+         EXPECT_TRUE(play.until([=] { return luigi->isMoving(); }, 20));
+         EXPECT_TRUE(play.until([=] { return !luigi->isMoving(); }, 20));
+         return updatesWhile(play, std::not_fn(shows("gloche_exclamation_mark")));
+       },
+       0.5},
+      {"she stumbles", "luigi_restaurant_x1",
+       [](Play& play) {
+         bumpIntoHer(play);
+         EXPECT_TRUE(play.until([] { return PLAYER->pose == "tripping_unsafe_D"; }, 5));
+         return updatesWhile(play, [] { return PLAYER->pose == "tripping_unsafe_D"; });
+       },
+       1},
+  };
+  for (const auto& [beat, level, updates, seconds] : beats) {
+    SCOPED_TRACE(beat);
+    Play play(level, {.story = false, .one_step_an_update = true});
+    EXPECT_EQ(updates(play), std::lround(seconds * play.engine.options.fps));
+  }
 }
 
 TEST(LuigiRestaurant, ALeaderOrdersAgainOnceAtMost) {

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <map>
 
 #include "tests/support/levels.h"
@@ -173,6 +174,25 @@ TEST(SophieRestaurant, TheBubbleTakesNoClickDuringItsOwnScene) {
   EXPECT_NEAR(gameState().time, 105, 0.02);
 }
 
+// Also where each step takes an update: the bubble shows at once at the next spot, and never again
+// at the spot that it leaves.
+TEST(SophieRestaurant, ALateUseIsFollowedAtOnceByTheBubbleAtTheNextSpot) {
+  Play play("sophie_restaurant_3", {.story = false, .one_step_an_update = true});
+  const Object cloud = object("bubble_interactable");
+  ASSERT_TRUE(play.until([&] { return cloud->visible; }));
+  // She stands at it, and the bubble is due again during her scene.
+  PLAYER->map_position = positionOf("task_plan_party_1");
+  play.wait(23);
+  play.click(cloud->id);
+  ASSERT_TRUE(play.until([] { return gameState().valueOf<Int>("counter") == 2; }, 20));
+  const Position2 next_spot = positionOf("task_plan_party_2") - Position2{0, 150};
+  for (int update = 0; update < 3; ++update) {
+    EXPECT_TRUE(cloud->visible);
+    EXPECT_EQ(cloud->map_position, next_spot);
+    play.update();
+  }
+}
+
 TEST(SophieRestaurant, AnEarlyClickPutsOffTheBoardAndTheDelivery) {
   const struct {
     Name level, id;
@@ -192,6 +212,85 @@ TEST(SophieRestaurant, AnEarlyClickPutsOffTheBoardAndTheDelivery) {
     const double scene_end = gameState().time;
     ASSERT_TRUE(play.until(isCloudUp));
     EXPECT_NEAR(gameState().time, scene_end + cloud_at - 15, 0.1);
+  }
+}
+
+// Each pause begins with the look before it, so the beats of play keep their seconds where each
+// step takes an update. Counted in updates, from one look to the next.
+TEST(SophieRestaurant, BeatsKeepTheirSecondsWhereEachStepTakesAnUpdate) {
+  const struct {
+    const char* beat;
+    Name level;
+    int (*updates)(Play&);
+    double seconds;
+  } beats[] = {
+      {"the tart moves on after they set to work", "sophie_restaurant_1",
+       [](Play& play) {
+         EXPECT_TRUE(play.until(isCloudUp));
+         play.click("sophie_interactable");
+         EXPECT_TRUE(play.until(
+             [] {
+               return object("sophie_interactable")->isFrameAnimationRunning("AuntSophieWorking");
+             },
+             20));
+         return updatesWhile(play, [] {
+           return object("task_bowl")->image_name !=
+                  "sophie_restaurant.sophie_restaurant/bowl_apple_sliced";
+         });
+       },
+       0.6},
+      {"the first thought", "sophie_restaurant_3",
+       [](Play& play) {
+         const Object cloud = object("bubble_interactable");
+         EXPECT_TRUE(play.until([=] { return cloud->visible; }));
+         play.click(cloud->id);
+         EXPECT_TRUE(play.until([=] { return cloud->image_name == "gui.gui/thinking_0"; }, 20));
+         return updatesWhile(play, [=] { return cloud->image_name == "gui.gui/thinking_0"; });
+       },
+       0.25},
+      {"the last thought before the idea", "sophie_restaurant_3",
+       [](Play& play) {
+         const Object cloud = object("bubble_interactable");
+         EXPECT_TRUE(play.until([=] { return cloud->visible; }));
+         play.click(cloud->id);
+         EXPECT_TRUE(play.until([=] { return cloud->image_name == "gui.gui/thinking_3"; }, 20));
+         return updatesWhile(play, [=] { return cloud->image_name == "gui.gui/thinking_3"; });
+       },
+       0.45},
+      {"she sets off with the box before he leaves", "sophie_restaurant_5",
+       [](Play& play) {
+         EXPECT_TRUE(play.until(isCloudUp));
+         play.click("delivery_guy");
+         EXPECT_TRUE(play.until(
+             [] {
+               return PLAYER->force_move_frame_animation_name == "KaliraChefWalkBox_Player" &&
+                      PLAYER->isMoving();
+             },
+             20));
+         return updatesWhile(play, [] { return !object("delivery_guy")->isMoving(); });
+       },
+       0.5},
+      {"Peter's cloud lasts his glare", "sophie_restaurant_8",
+       [](Play& play) {
+         EXPECT_TRUE(play.until(isCloudUp));
+         return updatesWhile(play, isCloudUp);
+       },
+       15},
+      {"he thinks better of it", "sophie_restaurant_8",
+       [](Play& play) {
+         EXPECT_TRUE(play.until(isCloudUp));
+         play.update();
+         play.click("peter_cleaner");
+         const Object peter = object("peter_cleaner");
+         EXPECT_TRUE(play.until([=] { return peter->pose == "confused"; }, 20));
+         return updatesWhile(play, [=] { return peter->pose == "confused"; });
+       },
+       1},
+  };
+  for (const auto& [beat, level, updates, seconds] : beats) {
+    SCOPED_TRACE(beat);
+    Play play(level, {.story = false, .one_step_an_update = true});
+    EXPECT_EQ(updates(play), std::lround(seconds * play.engine.options.fps));
   }
 }
 
@@ -281,6 +380,14 @@ TEST(SophieRestaurant, PeterWaitsForACalmDownThatIsOnItsWay) {
   EXPECT_TRUE(tasks::isOpen());
   EXPECT_TRUE(isStandingOn(peter, "cleaner_starting_node"));
   EXPECT_TRUE(play.until(isCloudUp, 23));
+}
+
+// As soon as his cloud shows, a click on him calms him down, also where each step takes an update.
+TEST(SophieRestaurant, PeterCanBeCalmedFromTheFirstUpdateOfHisCloud) {
+  Play play("sophie_restaurant_8", {.story = false, .one_step_an_update = true});
+  ASSERT_TRUE(play.until(isCloudUp));
+  play.click("peter_cleaner");
+  EXPECT_TRUE(play.until([] { return taskCounter() == 1; }, 20));
 }
 
 TEST(SophieRestaurant, AnUnansweredPeterHasWordsWithJamesAndGoesBackToWork) {

@@ -1,6 +1,8 @@
 #include "tests/support/levels.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <functional>
 
 namespace kalira {
 
@@ -32,6 +34,12 @@ Customer invite(const StringArray& ids, Name queue, const StringArray& order) {
 void keepOthersOut() {
   MAP->findCustomerSingleQueue("default")->locked = true;
   for (const Table& table : MAP->customer_multi_queues) table->locked = true;
+}
+
+int updatesWhile(Play& play, const Condition& holds) {
+  const std::int64_t start = play.engine.updates();
+  EXPECT_TRUE(play.until(std::not_fn(holds), 60)) << "it still holds a minute later";
+  return static_cast<int>(play.engine.updates() - start);
 }
 
 void doNothing(Play& /*play*/) {}

@@ -21,6 +21,10 @@ Customer invite(const StringArray& ids, Name queue, const StringArray& order = {
 // No new guest finds a table, or room at the counter.
 void keepOthersOut();
 
+// The updates that pass until the condition holds no more, a minute's at most: the time between two
+// looks, as the player sees it.
+int updatesWhile(Play& play, const Condition& holds);
+
 // A task that fails after a blunder, the player doing nothing from then on. Each episode
 // instantiates the test with its own.
 struct Failure {

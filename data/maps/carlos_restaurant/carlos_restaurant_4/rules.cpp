@@ -61,16 +61,18 @@ void takeNotes() {
 
       // She thinks, and writes.
       pose(SELF, "taking_notes_thoughtful", "thinking"),
-      bubble(SELF,
-             concat("carlos_restaurant.TasksExtra_carlos_restaurant_4_kalira_", RECIPES.count()),
-             2),
-      pauseFor(1),
-      together({face(SELF, "determined"), animate(SELF, "KaliraChefTakingNotes_Player")}),
-      pauseFor(1),
+      together({
+          bubble(
+              SELF,
+              concat("carlos_restaurant.TasksExtra_carlos_restaurant_4_kalira_", RECIPES.count()),
+              2),
+          pauseFor(1),
+      }),
+      together(
+          {face(SELF, "determined"), animate(SELF, "KaliraChefTakingNotes_Player"), pauseFor(1)}),
 
       together({stopAnimation(SELF), atEase(SELF), show(notepad)}),
-      RECIPES.countUse(),
-      pauseFor(0.5),
+      together({RECIPES.countUse(), pauseFor(0.5)}),
       atEase(SELF),
   });
 }

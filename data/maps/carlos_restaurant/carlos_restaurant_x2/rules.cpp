@@ -1,5 +1,7 @@
 // Extra level 2: guests pay only when two or more are checked out at once. Reach the pass mark
 // before time runs out.
+#include <algorithm>
+
 #include "data/lib/rules/guests.h"
 #include "data/lib/rules/score_goal.h"
 #include "data/maps/carlos_restaurant/levels.h"
@@ -30,6 +32,11 @@ void init() {
   dressForFiesta();
 }
 
+// She stays at the checkout a second after her work there, or after her head shake.
+constexpr double AFTER_CHECKOUT = 1;
+
+// The serve time and the second after it are one pause, asked in the step that checks out: so the
+// head shake of a refusal begins with its second wherever each step takes an update.
 void checkOut() {
   const auto& checkout = MAP->checkout;
   self()->turnToward(checkout);
@@ -41,14 +48,14 @@ void checkOut() {
     if (!MAP->fail_frame_animation_name.empty()) {
       self()->startFrameAnimation(MAP->fail_frame_animation_name);
     }
-    return;
+    return startWaiting(AFTER_CHECKOUT);
   }
   if (!MAP->work_frame_animation_name.empty()) {
     self()->startFrameAnimation(MAP->work_frame_animation_name);
   }
   const Name sound = tabora::Checkout::checkout_sound_name;
   if (!sound.empty()) playSound(sound);
-  if (checkout->serve_time > 0) startWaiting(checkout->serve_time);
+  startWaiting(std::max(checkout->serve_time, 0.0) + AFTER_CHECKOUT);
 }
 
 StepList checkoutSteps() {
@@ -56,7 +63,6 @@ StepList checkoutSteps() {
       [spot = MAP->checkout->activation_map_position] { self()->moveToPosition(spot); },
       untilStill(SELF),
       checkOut,
-      pauseFor(1),
       together({stopAnimation(SELF), release(MAP->checkout)}),
   };
 }

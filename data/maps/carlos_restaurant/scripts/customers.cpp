@@ -1,4 +1,7 @@
 // Customers walk in and out, and the doors open shortly before they get there.
+#include <memory>
+#include <utility>
+
 #include "data/lib/area/doors.h"
 #include "data/maps/carlos_restaurant/scripts/area.h"
 
@@ -13,16 +16,23 @@ double secondsToWalk(double pixels, Direction toward) {
   return speed > 0 ? pixels / speed : 0;
 }
 
-// `ahead` is the way that is left when the doors open.
+// `ahead` is the way that is left when the doors open. With less than that left they open at once,
+// in the step that sets him walking, and the next step leaves them be.
 StepList passTheDoors(Position2 target, mesora::mvec2f ahead) {
+  const auto opened = std::make_shared<bool>(false);
+  const auto openDoors = [opened] {
+    if (!std::exchange(*opened, true)) resetDoorsOpening();
+  };
   return {
-      [target, ahead] {
+      [target, ahead, openDoors] {
         self()->moveTo(target.x, target.y);
         const mesora::mvec2f way = self()->calcRemainingPathDistance();
-        startWaiting(secondsToWalk(way.x - ahead.x, Direction::Right) +
-                     secondsToWalk(way.y - ahead.y, Direction::Down));
+        const double wait = secondsToWalk(way.x - ahead.x, Direction::Right) +
+                            secondsToWalk(way.y - ahead.y, Direction::Down);
+        if (wait > 0) return startWaiting(wait);
+        openDoors();
       },
-      resetDoorsOpening,
+      openDoors,
   };
 }
 

@@ -75,19 +75,20 @@ void strumGuitar() {
   playOnClickedProp({sound("guitar_strum"), particles(SELF, "MusicNotesJukeBox")});
 }
 
-// The still fan gives way to its two spinning halves.
+// The still fan gives way to its two spinning halves for 1.6 seconds: it hides as they start, and
+// shows again as they both stop.
 void spinCeilingFan() {
   playOnClickedProp({
-      [] {
-        if (object("fan_right")->isAnyFrameAnimationRunning()) return;
-        self()->visible = false;
-        object("fan_right")->startFrameAnimation("CR_CeilingFan");
-        object("fan_left")->startFrameAnimation("CR_CeilingFan");
-      },
-      pauseFor(1.6),
-      stopAnimation("fan_right"),
-      stopAnimation("fan_left"),
-      show(SELF),
+      together({
+          [] {
+            if (object("fan_right")->isAnyFrameAnimationRunning()) return;
+            self()->visible = false;
+            object("fan_right")->startFrameAnimation("CR_CeilingFan");
+            object("fan_left")->startFrameAnimation("CR_CeilingFan");
+          },
+          pauseFor(1.6),
+      }),
+      together({stopAnimation("fan_right"), stopAnimation("fan_left"), show(SELF)}),
   });
 }
 

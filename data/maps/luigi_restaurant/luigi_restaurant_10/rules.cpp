@@ -103,8 +103,8 @@ StepList bringGloche() {
           face(SELF, "happy"),
           gait(SELF, "LuigiWalkCooking"),
           walk(SELF, {KITCHEN_DOOR, {1548, 638}}),
+          pauseFor(0.07),
       }),
-      pauseFor(0.07),
       together({
           show(SELF),
           [] {
@@ -112,18 +112,17 @@ StepList bringGloche() {
             self()->animateAlpha({0, 255, 3.5});
           },
       }),
-      untilStill(SELF),
 
-      // He waits under the cloud until she has it.
-      together({face(SELF, "ecstatic"), gait(SELF, ""), pauseFor(0.5)}),
+      // He waits under the cloud until she has it. It comes 0.5 seconds after he stops.
+      scene({untilStill(SELF), together({face(SELF, "ecstatic"), gait(SELF, ""), pauseFor(0.5)})}),
       together({
           [] {
             object(GLOCHE_EXCLAMATION_MARK)->map_position =
                 self()->map_position - Position2{0, 260};
           },
           show(GLOCHE_EXCLAMATION_MARK),
+          pauseFor(1),
       }),
-      pauseFor(1),
       holdWhile(isLuigiCalled),
 
       // And back.
@@ -131,8 +130,8 @@ StepList bringGloche() {
           hide(GLOCHE_EXCLAMATION_MARK),
           face(SELF, "happy"),
           walk(SELF, {KITCHEN_DOOR, KITCHEN}),
+          pauseFor(0.3),
       }),
-      pauseFor(0.3),
       [] {
         self()->animateAlpha({255, -255, 3.5});
       },

@@ -94,20 +94,22 @@ void cheerLuigiUp() {
 
       // She thinks, and has an idea.
       turn(SELF, Direction::Up),
-      pose(SELF, "taking_notes_thoughtful", "thinking"),
-      pauseFor(1),
+      together({pose(SELF, "taking_notes_thoughtful", "thinking"), pauseFor(1)}),
       pose(SELF, "taking_notes_explaining", "ecstatic"),
-      bubble(SELF, concat("luigi_restaurant.TasksExtra_luigi_restaurant_4_kalira_", IDEAS.count()),
-             2.5),
-      pauseFor(2),
+      together({
+          bubble(SELF,
+                 concat("luigi_restaurant.TasksExtra_luigi_restaurant_4_kalira_", IDEAS.count()),
+                 2.5),
+          pauseFor(2),
+      }),
 
       // He likes it, for a moment.
       atEase(SELF),
-      pose(TASK_LUIGI_ID, "gesturing", "ecstatic"),
-      pauseFor(0.5),
+      together({pose(TASK_LUIGI_ID, "gesturing", "ecstatic"), pauseFor(0.5)}),
       pose(TASK_LUIGI_ID, "arms_crossed", "serious"),
-      IDEAS.countUse(),
-      [] { IDEAS.timer.restart(); },
+      // In one step: the rule that shows the next cloud must not find the use counted and the
+      // wait for it not yet begun.
+      together({IDEAS.countUse(), [] { IDEAS.timer.restart(); }}),
       atEase(SELF),
   });
 }

@@ -75,16 +75,18 @@ void comfortJennifer() {
 
   const Talk& talk = TALKS[COMFORT.count()];
   sendHeroine({
-      walkUpToUnlessThere(jennifer),
-      release(jennifer),
-      [] { COMFORT.timer.restart(); },
+      // The next cloud is due 15 seconds after she reaches Jennifer: its wait begins in the update
+      // in which she stops there, and in the step that lets Jennifer go, so that the rule never
+      // sees her let go and the wait not yet begun.
+      scene({walkUpToUnlessThere(jennifer),
+             together({release(jennifer), [] { COMFORT.timer.restart(); }})}),
 
       together({
           pose(SELF, talk.kalira_pose, talk.kalira_expression),
           pose(jennifer, talk.jennifer_pose, talk.jennifer_expression),
           bubble(SELF, talk.key, 3),
+          pauseFor(3),
       }),
-      pauseFor(3),
 
       COMFORT.countUse(),
       atEase(SELF),

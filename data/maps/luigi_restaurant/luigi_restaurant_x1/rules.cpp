@@ -102,10 +102,8 @@ void bumpIntoHeroine() {
       [] {
         if (tempState().selected) tempState().selected->releaseActivationLock();
       },
-      pose(SELF, "tripping_unsafe_D", "surprised"),
-      pauseFor(1),
-      pose(SELF, "tripping_safe_D", "confused2"),
-      pauseFor(2),
+      together({pose(SELF, "tripping_unsafe_D", "surprised"), pauseFor(1)}),
+      together({pose(SELF, "tripping_safe_D", "confused2"), pauseFor(2)}),
       atEase(SELF),
   });
 

@@ -88,12 +88,12 @@ void callDeliveryGuy() {
       walkUpToUnlessThere(phone),
       turnAndRelease(phone),
       picture(phone, PHONE_PICKED_UP_IMAGE),
-      pose(SELF, "phone", "neutral"),
-      pauseFor(1),
+      together({pose(SELF, "phone", "neutral"), pauseFor(1)}),
       picture(phone, PHONE_HANG_UP_IMAGE),
       atEase(SELF),
-      set(DELIVERY_GUY_ACTIVATED, true),
-      unitTrack(DELIVERY_GUY, "scripts/activate_delivery_guy"),
+      // In one step: an errand dropped in between would leave the truck called and never coming.
+      together({set(DELIVERY_GUY_ACTIVATED, true),
+                unitTrack(DELIVERY_GUY, "scripts/activate_delivery_guy")}),
   });
 }
 
@@ -109,18 +109,19 @@ StepList activateDeliveryGuy() {
           show(DELIVERY_TRUCK),
           driveOn,
       }),
-      untilStill(DELIVERY_TRUCK),
-
-      // He gets out and brings the crate in.
-      together({
-          [] {
-            for (const Name id : WHEELS) object(id)->animateStopAngle();
-          },
-          pose(SELF, "holding_crate", "neutral"),
-          gait(SELF, DELIVERY_GUY_WALK_CRATE),
-          place(SELF, AT_THE_TRUCK),
-          show(SELF),
-          pauseFor(0.15),
+      // He gets out as it stops, and brings the crate in.
+      scene({
+          untilStill(DELIVERY_TRUCK),
+          together({
+              [] {
+                for (const Name id : WHEELS) object(id)->animateStopAngle();
+              },
+              pose(SELF, "holding_crate", "neutral"),
+              gait(SELF, DELIVERY_GUY_WALK_CRATE),
+              place(SELF, AT_THE_TRUCK),
+              show(SELF),
+              pauseFor(0.15),
+          }),
       }),
       together({
           walk(SELF, {INSIDE_THE_DOOR, DELIVERY_GUY_WAIT_POSITION}),
@@ -163,22 +164,18 @@ void acceptDelivery() {
         self()->moveTo(spot.x, spot.y);
       },
       untilStill(SELF),
-      pose(SELF, "placing_U"),
-      pauseFor(0.5),
+      together({pose(SELF, "placing_U"), pauseFor(0.5)}),
 
       // She carries it off, and he goes.
       gait(SELF, HEROINE_WALK_CRATE),
-      walkTo(SELF, BASEMENT_ENTRANCE_POSITION),
-      pauseFor(0.25),
+      together({walkTo(SELF, BASEMENT_ENTRANCE_POSITION), pauseFor(0.25)}),
       unitTrack(guy, "scripts/return_delivery_guy"),
       untilStill(SELF),
 
       // Down in the basement.
       fadeOut(SELF, 2),
-      refill("wine_0"),
-      pauseFor(0.5),
-      refill("wine_1"),
-      pauseFor(0.5),
+      together({refill("wine_0"), pauseFor(0.5)}),
+      together({refill("wine_1"), pauseFor(0.5)}),
       refill("salad_green"),
 
       pose(SELF, "normal"),

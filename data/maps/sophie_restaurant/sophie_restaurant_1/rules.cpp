@@ -95,16 +95,19 @@ void helpSophie() {
   const auto& stage = TART[timesHelped()];
   sendHeroine({
       walkUpToUnlessThere(sophie),
-      [sophie] {
-        sophie->releaseActivationLock();
-        if (sophie->progress >= 1) return;
-        self()->direction = sophie->direction = Direction::Down;
-        const String& work = MAP->work_frame_animation_name;
-        if (!work.empty()) self()->startFrameAnimation(work);
-        sophie->startFrameAnimation("AuntSophieWorking");
-        sophie->display_progress = true;
-      },
-      pauseFor(0.6),
+      // The tart moves on 0.6 seconds after they set to work.
+      together({
+          [sophie] {
+            sophie->releaseActivationLock();
+            if (sophie->progress >= 1) return;
+            self()->direction = sophie->direction = Direction::Down;
+            const String& work = MAP->work_frame_animation_name;
+            if (!work.empty()) self()->startFrameAnimation(work);
+            sophie->startFrameAnimation("AuntSophieWorking");
+            sophie->display_progress = true;
+          },
+          pauseFor(0.6),
+      }),
       together({picture(TASK_BOWL_ID, stage.bowl), picture(TASK_TRAY_ID, stage.tray)}),
   });
 }

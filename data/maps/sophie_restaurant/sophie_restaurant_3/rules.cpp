@@ -88,26 +88,25 @@ void planHere() {
       // The bubble rises over her head and holds her thoughts.
       together({nudge(cloud, 0, -100), show(cloud)}),
       pose(SELF, "thoughtful", "thinking"),
-      picture(cloud, "gui.gui/thinking_0"),
-      pauseFor(0.25),
-      picture(cloud, "gui.gui/thinking_1"),
-      pauseFor(0.25),
-      picture(cloud, "gui.gui/thinking_2"),
-      pauseFor(0.25),
-      picture(cloud, "gui.gui/thinking_3"),
-      pauseFor(0.45),
+      together({picture(cloud, "gui.gui/thinking_0"), pauseFor(0.25)}),
+      together({picture(cloud, "gui.gui/thinking_1"), pauseFor(0.25)}),
+      together({picture(cloud, "gui.gui/thinking_2"), pauseFor(0.25)}),
+      together({picture(cloud, "gui.gui/thinking_3"), pauseFor(0.45)}),
       picture(cloud, SPOTS[counter() - 1].idea),
-      pose(SELF, "kind", "ecstatic"),
-      pauseFor(0.45),
-      atEase(SELF),
-      pauseFor(1.25),
+      together({pose(SELF, "kind", "ecstatic"), pauseFor(0.45)}),
+      together({atEase(SELF), pauseFor(1.25)}),
 
-      [] { tasks::setIndicators(counter()++); },
-      together({hide(cloud), picture(cloud, cloud->image_name)}),
-      [cloud] {
-        if (counter() <= task_indicator_count) moveToSpotInHand(cloud);
-        cloud->variable<Bool>(IN_USE) = false;
-      },
+      // In one step: the rule shows the bubble when it is due, and must not find it hidden before
+      // it has gone on to the next spot.
+      together({
+          [] { tasks::setIndicators(counter()++); },
+          hide(cloud),
+          picture(cloud, cloud->image_name),
+          [cloud] {
+            if (counter() <= task_indicator_count) moveToSpotInHand(cloud);
+            cloud->variable<Bool>(IN_USE) = false;
+          },
+      }),
   });
 }
 

@@ -65,8 +65,7 @@ void chop() {
 
       atEase(SELF),
       show(board),
-      CHOPPING.countUse(),
-      pauseFor(0.5),
+      together({CHOPPING.countUse(), pauseFor(0.5)}),
       atEase(SELF),
       [] { CHOPPING.timer.restart(); },
   });

@@ -84,10 +84,8 @@ void takeBox() {
       gait(man, ""),
 
       // She takes it to the storeroom while he leaves.
-      walk(SELF, {{OWN_X, 665}, {1640, 665}, {1640, 845}, {1850, 845}}),
-      pauseFor(0.5),
-      walk(man, {{1080, OWN_Y}, {1080, 280}, STREET}),
-      pauseFor(0.5),
+      together({walk(SELF, {{OWN_X, 665}, {1640, 665}, {1640, 845}, {1850, 845}}), pauseFor(0.5)}),
+      together({walk(man, {{1080, OWN_Y}, {1080, 280}, STREET}), pauseFor(0.5)}),
       untilStill(SELF),
 
       // She comes back without it.
@@ -95,8 +93,7 @@ void takeBox() {
       place(SELF, {OWN_X, 847}),
       walkTo(SELF, {1509, 847}),
       show(man),
-      [] { tasks::setIndicators(++boxes()); },
-      pauseFor(0.5),
+      together({[] { tasks::setIndicators(++boxes()); }, pauseFor(0.5)}),
       [] { TIMER.restart(); },
   });
 }

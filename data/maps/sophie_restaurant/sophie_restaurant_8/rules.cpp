@@ -31,17 +31,19 @@ Bool& isPeterAngry() { return MAP->variable<Bool>(CLEANERS_INTERPRETER_LOCKED_VA
 StepList glare() {
   return {
       [] { TIMER.restart(); },
-      together({stopAnimation(SELF), pose(SELF, "arms_crossed", "annoyed")}),
-      pauseFor(1),
-      pose(SELF, "arms_crossed", "angry"),
-      pauseFor(1),
+      together({stopAnimation(SELF), pose(SELF, "arms_crossed", "annoyed"), pauseFor(1)}),
+      together({pose(SELF, "arms_crossed", "angry"), pauseFor(1)}),
       pose(SELF, "arms_mad", "angry"),
-      show(EXCLAMATION_MARK),
-      [since = gameState().time] {
-        self()->activation_script = "sophie_restaurant_8/calm_down_peter";
-        qbind::log::warn(concat("Peter got angry at time: ", since));
-      },
-      pauseFor(peter_glaring_duration),
+      // In one step: while his cloud shows, a click on him calms him down; and it shows for the
+      // whole of his glare.
+      together({
+          show(EXCLAMATION_MARK),
+          [since = gameState().time] {
+            self()->activation_script = "sophie_restaurant_8/calm_down_peter";
+            qbind::log::warn(concat("Peter got angry at time: ", since));
+          },
+          pauseFor(peter_glaring_duration),
+      }),
   };
 }
 
@@ -56,10 +58,10 @@ StepList confrontJames(Position2 home) {
       pose(SELF, "conserved", "angry"),
       together(
           {[james] { james->completeOrder(); }, cutTrack(james), pose(james, "seated_R", "happy")}),
-      bubble(SELF, "sophie_restaurant.TasksExtra_sophie_restaurant_8_peter_0", 2),
-      pauseFor(2),
-      bubble(james, "sophie_restaurant.TasksExtra_sophie_restaurant_8_james_0", 2),
-      pauseFor(2),
+      together({bubble(SELF, "sophie_restaurant.TasksExtra_sophie_restaurant_8_peter_0", 2),
+                pauseFor(2)}),
+      together({bubble(james, "sophie_restaurant.TasksExtra_sophie_restaurant_8_james_0", 2),
+                pauseFor(2)}),
       tasks::fail,
 
       atEase(SELF),
@@ -135,10 +137,8 @@ void calmPeterDown() {
       pose(SELF, "arms_crossed", "mad"),
       bubble(SELF, reproach, 2.5),
       release(peter),
-      pose(peter, "confused", "annoyed"),
-      pauseFor(1),
-      pose(peter, "arms_crossed", "annoyed"),
-      pauseFor(0.5),
+      together({pose(peter, "confused", "annoyed"), pauseFor(1)}),
+      together({pose(peter, "arms_crossed", "annoyed"), pauseFor(0.5)}),
 
       // One step, up to the reset of his interpreter: a cleaning ordered before it, once he may
       // clean, would be dropped, and its table left locked.
