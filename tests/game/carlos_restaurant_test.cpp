@@ -83,12 +83,7 @@ TEST(CarlosRestaurant, UpgradesAndPropsTakeEffect) {
 // Each pause begins with the look before it, so the beats of play keep their seconds where each
 // step takes an update. Counted in updates, from one look to the next.
 TEST(CarlosRestaurant, BeatsKeepTheirSecondsWhereEachStepTakesAnUpdate) {
-  const struct {
-    const char* beat;
-    Name level;
-    int (*updates)(Play&);
-    double seconds;
-  } beats[] = {
+  const TimedBeat beats[] = {
       {"the fan is hidden while both its halves spin", "carlos_restaurant_7",
        [](Play& play) {
          play.click("upgradable_6");
@@ -124,11 +119,7 @@ TEST(CarlosRestaurant, BeatsKeepTheirSecondsWhereEachStepTakesAnUpdate) {
        },
        1},
   };
-  for (const auto& [beat, level, updates, seconds] : beats) {
-    SCOPED_TRACE(beat);
-    Play play(level, {.story = false, .upgraded = true, .one_step_an_update = true});
-    EXPECT_EQ(updates(play), std::lround(seconds * play.engine.options.fps));
-  }
+  expectTheirSeconds(beats, {.story = false, .upgraded = true});
 }
 
 TEST(CarlosRestaurant, ReadingAddsUpOverSittings) {

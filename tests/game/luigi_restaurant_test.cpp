@@ -448,12 +448,7 @@ void takeTheCrate(Play& play) {
 // it passes, so the beats of play keep their seconds where each step takes an update. Counted in
 // updates, from one look to the next.
 TEST(LuigiRestaurant, BeatsKeepTheirSecondsWhereEachStepTakesAnUpdate) {
-  const struct {
-    const char* beat;
-    Name level;
-    int (*updates)(Play&);
-    double seconds;
-  } beats[] = {
+  const TimedBeat beats[] = {
       {"on the phone", "luigi_restaurant_6",
        [](Play& play) {
          phoneForWineAndSalad(play);
@@ -513,11 +508,7 @@ TEST(LuigiRestaurant, BeatsKeepTheirSecondsWhereEachStepTakesAnUpdate) {
        },
        1},
   };
-  for (const auto& [beat, level, updates, seconds] : beats) {
-    SCOPED_TRACE(beat);
-    Play play(level, {.story = false, .one_step_an_update = true});
-    EXPECT_EQ(updates(play), std::lround(seconds * play.engine.options.fps));
-  }
+  expectTheirSeconds(beats);
 }
 
 TEST(LuigiRestaurant, ALeaderOrdersAgainOnceAtMost) {

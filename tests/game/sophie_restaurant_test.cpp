@@ -218,12 +218,7 @@ TEST(SophieRestaurant, AnEarlyClickPutsOffTheBoardAndTheDelivery) {
 // Each pause begins with the look before it, so the beats of play keep their seconds where each
 // step takes an update. Counted in updates, from one look to the next.
 TEST(SophieRestaurant, BeatsKeepTheirSecondsWhereEachStepTakesAnUpdate) {
-  const struct {
-    const char* beat;
-    Name level;
-    int (*updates)(Play&);
-    double seconds;
-  } beats[] = {
+  const TimedBeat beats[] = {
       {"the tart moves on after they set to work", "sophie_restaurant_1",
        [](Play& play) {
          EXPECT_TRUE(play.until(isCloudUp));
@@ -287,11 +282,7 @@ TEST(SophieRestaurant, BeatsKeepTheirSecondsWhereEachStepTakesAnUpdate) {
        },
        1},
   };
-  for (const auto& [beat, level, updates, seconds] : beats) {
-    SCOPED_TRACE(beat);
-    Play play(level, {.story = false, .one_step_an_update = true});
-    EXPECT_EQ(updates(play), std::lround(seconds * play.engine.options.fps));
-  }
+  expectTheirSeconds(beats);
 }
 
 TEST(SophieRestaurant, JamesOrdersOnceHeHasEatenAndSophieAfterAPause) {

@@ -1,6 +1,7 @@
 #include "tests/support/levels.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 
@@ -40,6 +41,15 @@ int updatesWhile(Play& play, const Condition& holds) {
   const std::int64_t start = play.engine.updates();
   EXPECT_TRUE(play.until(std::not_fn(holds), 60)) << "it still holds a minute later";
   return static_cast<int>(play.engine.updates() - start);
+}
+
+void expectTheirSeconds(std::span<const TimedBeat> beats, headless::Options options) {
+  options.one_step_an_update = true;
+  for (const auto& [beat, level, updates, seconds] : beats) {
+    SCOPED_TRACE(beat);
+    Play play(level, options);
+    EXPECT_EQ(updates(play), std::lround(seconds * play.engine.options.fps));
+  }
 }
 
 void doNothing(Play& /*play*/) {}

@@ -1,6 +1,8 @@
 // What the tests of each episode's levels share.
 #pragma once
 
+#include <span>
+
 #include "tests/support/play.h"
 
 namespace kalira {
@@ -24,6 +26,16 @@ void keepOthersOut();
 // The updates that pass until the condition holds no more, a minute's at most: the time between two
 // looks, as the player sees it.
 int updatesWhile(Play& play, const Condition& holds);
+
+// A beat of play and the seconds that it lasts: `updates` brings it about and counts its updates.
+struct TimedBeat {
+  const char* beat;
+  Name level;
+  int (*updates)(Play&);
+  double seconds;
+};
+// Each beat keeps its seconds, in whole updates, where each step takes an update.
+void expectTheirSeconds(std::span<const TimedBeat> beats, headless::Options options = NO_STORY);
 
 // A task that fails after a blunder, the player doing nothing from then on. Each episode
 // instantiates the test with its own.
