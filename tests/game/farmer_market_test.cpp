@@ -226,6 +226,18 @@ TEST(FarmerMarket, LateHitRestoresMouseAndCheese) {
   EXPECT_TRUE(tasks::isOpen());
 }
 
+// The day runs out in the update in which the mouse finishes the cheese: the task fails all the
+// same, also where each step takes an update.
+TEST(FarmerMarket, MouseThatEatsTheCheeseAsTheDayEndsFailsTheTask) {
+  Play play("farmer_market_1", {.story = false, .one_step_an_update = true});
+  ASSERT_TRUE(play.until([] { return object("task_cheese")->image_name.ends_with("poof_6"); }));
+  // It runs out as the last frame's 0.1 s end.
+  gameState().level.time_limit = gameState().time + 0.09;
+  ASSERT_TRUE(play.until(isTaskOver, 1));
+  EXPECT_TRUE(tasks::isFailed());
+  EXPECT_FALSE(isShown("task_cheese"));
+}
+
 TEST(FarmerMarket, NextDeliveryIsTimedFromTheGuysLeaving) {
   Play play("farmer_market_2");
   const auto isState = [](int state) {
