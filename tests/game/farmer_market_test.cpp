@@ -271,6 +271,18 @@ TEST(FarmerMarket, BookCountsOnceAndTheBarrelOpensTheTable) {
   EXPECT_TRUE(!MAP->findCustomerMultiQueue("table2queue")->locked && tasks::isCompleted());
 }
 
+// The last book counts in the update in which she lifts it, so the barrel takes a click at once.
+TEST(FarmerMarket, BarrelTakesTheBooksAsSoonAsTheLastIsLifted) {
+  Play play("farmer_market_3", {.story = false, .one_step_an_update = true});
+  play.send("law_book1_id");
+  play.send("law_book2_id");
+  play.click("law_book3_id");
+  ASSERT_TRUE(play.until([] { return !isShown("law_book3_id"); }, 20));
+  EXPECT_EQ(counter("picked_book_counter"), 3);
+  play.click("task_barrel");
+  EXPECT_TRUE(isSet("disable_arrow"));
+}
+
 TEST(FarmerMarket, QuiernosDishGrowsWithEachThing) {
   Play play("farmer_market_5");
   const std::pair<Name, Name> stages[] = {{"board", "/board"},
