@@ -236,6 +236,37 @@ TEST(SteveRestaurant, ClickWithoutTheCloudOnlyPutsItOff) {
   }
 }
 
+// She has come so late that the click's own 5 s run out as she lowers the phone: the next cloud
+// waits 5 s from the end of the look all the same, also where each step takes an update.
+TEST(SteveRestaurant, NextCloudComesFiveSecondsAfterTheLook) {
+  Play play("steve_restaurant_1", {.story = false, .one_step_an_update = true});
+  const Object phone = object("smartphone_interactable");
+  ASSERT_TRUE(play.until(isCloudUp, 10));
+  play.click(phone->id);
+  ASSERT_TRUE(play.until([&] { return phone->valueOf<Int>("look_counter") == 1; }, 20));
+  // It runs out just after the 0.5 s that end the look.
+  gameState().variable<Float>("task_counter_start_time") = gameState().time + 0.51 - 5;
+  ASSERT_TRUE(play.until([] { return PLAYER->pose == "normal"; }, 2));
+  const double ended_at = gameState().time;
+  ASSERT_TRUE(play.until(isCloudUp, 10));
+  EXPECT_NEAR(gameState().time - ended_at, 5, 0.01);
+}
+
+// The same with the piano: Morey plays on after the tuning, and stops again only 10 s later.
+TEST(SteveRestaurant, MoreyPlaysOnAfterATuningThatEndsAsTheClicksTimerRunsOut) {
+  Play play("steve_restaurant_5", {.story = false, .one_step_an_update = true});
+  const Object morey = object("morey_interactable");
+  ASSERT_TRUE(play.until(isCloudUp, 15));
+  play.click(morey->id);
+  ASSERT_TRUE(play.until([&] { return morey->pose == "seated_D"; }, 20));
+  // It runs out just after the second that ends the tuning.
+  gameState().variable<Float>("task_counter_start_time") = gameState().time + 1.01 - 10;
+  ASSERT_TRUE(play.until([&] { return morey->isFrameAnimationRunning("MoreySeatedPianoR"); }, 2));
+  play.wait(1);
+  EXPECT_TRUE(morey->isFrameAnimationRunning("MoreySeatedPianoR"));
+  EXPECT_FALSE(isCloudUp());
+}
+
 TEST(SteveRestaurant, WalkToTheCounterDoesNotLetACloudCountTwice) {
   Play play("steve_restaurant_1");
   ASSERT_TRUE(play.until(isCloudUp, 10));
