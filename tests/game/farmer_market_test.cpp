@@ -226,6 +226,18 @@ TEST(FarmerMarket, LateHitRestoresMouseAndCheese) {
   EXPECT_TRUE(tasks::isOpen());
 }
 
+// The day runs out in the update in which the mouse finishes the cheese: the task fails all the
+// same, also where each step takes an update.
+TEST(FarmerMarket, MouseThatEatsTheCheeseAsTheDayEndsFailsTheTask) {
+  Play play("farmer_market_1", {.story = false, .one_step_an_update = true});
+  ASSERT_TRUE(play.until([] { return object("task_cheese")->image_name.ends_with("poof_6"); }));
+  // It runs out as the last frame's 0.1 s end.
+  gameState().level.time_limit = gameState().time + 0.09;
+  ASSERT_TRUE(play.until(isTaskOver, 1));
+  EXPECT_TRUE(tasks::isFailed());
+  EXPECT_FALSE(isShown("task_cheese"));
+}
+
 TEST(FarmerMarket, NextDeliveryIsTimedFromTheGuysLeaving) {
   Play play("farmer_market_2");
   const auto isState = [](int state) {
@@ -257,6 +269,18 @@ TEST(FarmerMarket, BookCountsOnceAndTheBarrelOpensTheTable) {
   EXPECT_TRUE(MAP->findCustomerMultiQueue("table2queue")->locked && tasks::isOpen());
   play.send("task_barrel");
   EXPECT_TRUE(!MAP->findCustomerMultiQueue("table2queue")->locked && tasks::isCompleted());
+}
+
+// The last book counts in the update in which she lifts it, so the barrel takes a click at once.
+TEST(FarmerMarket, BarrelTakesTheBooksAsSoonAsTheLastIsLifted) {
+  Play play("farmer_market_3", {.story = false, .one_step_an_update = true});
+  play.send("law_book1_id");
+  play.send("law_book2_id");
+  play.click("law_book3_id");
+  ASSERT_TRUE(play.until([] { return !isShown("law_book3_id"); }, 20));
+  EXPECT_EQ(counter("picked_book_counter"), 3);
+  play.click("task_barrel");
+  EXPECT_TRUE(isSet("disable_arrow"));
 }
 
 TEST(FarmerMarket, QuiernosDishGrowsWithEachThing) {
@@ -458,6 +482,84 @@ TEST(FarmerMarket, RepairedRegisterBreaksAgain) {
   EXPECT_FALSE(PLAYER->isAnyFrameAnimationRunning());
   ASSERT_TRUE(play.until(isBroken));
   EXPECT_NEAR(gameState().time - began_at, 7.14, 0.1);
+}
+
+void sendHenToLay(Play& play) {
+  station("egg")->stock_count = 0;
+  play.click("chicken");
+}
+
+// Where each step takes an update, a pause given after an action, or after a wait, still lasts as
+// long: counted in updates from one look to the next.
+TEST(FarmerMarket, PausesKeepTheirLengthWhereEachStepTakesAnUpdate) {
+  const struct {
+    Name level;
+    Name what;
+    void (*begin)(Play&);
+    bool (*from)();
+    bool (*to)();
+    double seconds;
+    bool upgraded = false;
+  } cases[] = {
+      {"farmer_market_4", "a frame of the flame", [](Play&) {},
+       [] { return object("flame")->image_name.ends_with("fire_3"); },
+       [] { return object("flame")->image_name.ends_with("fire_4"); }, 0.1},
+      {"farmer_market_4", "she works on the log",
+       [](Play& play) {
+         ASSERT_TRUE(play.until(isFireOut));
+         play.click("firewood_interactable");
+       },
+       [] { return PLAYER->isFrameAnimationRunning("KaliraChefWork_Player"); },
+       [] { return !PLAYER->isAnyFrameAnimationRunning(); }, 1},
+      {"farmer_market_4", "the eggs are there as she sits on the nest", sendHenToLay,
+       [] { return isStandingOn(object("chicken"), "chicken_nest_position"); },
+       [] { return station("egg")->stock_count == station("egg")->max_stock_count; }, 0},
+      {"farmer_market_4", "she sits on the nest until she gets up", sendHenToLay,
+       [] { return isStandingOn(object("chicken"), "chicken_nest_position"); },
+       [] { return isStandingOn(object("chicken"), "chicken_path_1"); }, 2.5},
+      {"farmer_market_4", "the net drops", [](Play& play) { play.click("clicknet"); },
+       [] { return static_cast<bool>(object("dropped_net")); }, [] { return !isShown("clicknet"); },
+       0, true},
+      {"farmer_market_1", "the hit mouse ducks",
+       [](Play& play) {
+         ASSERT_TRUE(play.until([] { return isShown("mouse_interactable"); }));
+         play.wait(1);
+         play.click("mouse_interactable");
+       },
+       [] { return object("mouse_interactable")->image_name.ends_with("pop_up_0"); },
+       [] { return !isShown("mouse_interactable"); }, 0.05},
+      {"farmer_market_x5", "she sets to work on the register, and then goes",
+       [](Play& play) {
+         play.click("task_broken_cash_register");
+         play.click("fm_counter_interactable");
+       },
+       [] { return PLAYER->isFrameAnimationRunning("KaliraChefWork_Player"); },
+       [] { return PLAYER->isMoving(); }, 1.5},
+      {"farmer_market_9", "the golden egg sparkles",
+       [](Play& play) {
+         for (const Name id : {"apple", "egg", "egg", "bottom_button_item_0", "egg"}) play.send(id);
+         play.click("egg_golden");
+       },
+       [] { return object("egg_golden")->image_name.empty(); },
+       [] { return !isShown("egg_golden"); }, 0.25},
+      {"farmer_market_x3", "Morey at the table, from his arrival to his walk back",
+       [](Play& play) {
+         invite({"guest"}, "table1queue", {"FM_Honey"})->wait_times.clear();
+         ASSERT_TRUE(play.until([] { return object("morey_stand_up_task")->isMoving(); }, 60));
+       },
+       [] { return !object("morey_stand_up_task")->isMoving(); },
+       [] { return object("morey_stand_up_task")->isMoving(); }, 8.5},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.what);
+    Play play(row.level, {.story = false, .upgraded = row.upgraded, .one_step_an_update = true});
+    keepOthersOut();
+    row.begin(play);
+    ASSERT_TRUE(play.until(row.from, 60));
+    const double from = gameState().time;
+    ASSERT_TRUE(play.until(row.to, 60));
+    EXPECT_EQ(std::lround((gameState().time - from) * 60), std::lround(row.seconds * 60));
+  }
 }
 
 }  // namespace

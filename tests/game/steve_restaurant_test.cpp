@@ -236,6 +236,37 @@ TEST(SteveRestaurant, ClickWithoutTheCloudOnlyPutsItOff) {
   }
 }
 
+// She has come so late that the click's own 5 s run out as she lowers the phone: the next cloud
+// waits 5 s from the end of the look all the same, also where each step takes an update.
+TEST(SteveRestaurant, NextCloudComesFiveSecondsAfterTheLook) {
+  Play play("steve_restaurant_1", {.story = false, .one_step_an_update = true});
+  const Object phone = object("smartphone_interactable");
+  ASSERT_TRUE(play.until(isCloudUp, 10));
+  play.click(phone->id);
+  ASSERT_TRUE(play.until([&] { return phone->valueOf<Int>("look_counter") == 1; }, 20));
+  // It runs out just after the 0.5 s that end the look.
+  gameState().variable<Float>("task_counter_start_time") = gameState().time + 0.51 - 5;
+  ASSERT_TRUE(play.until([] { return PLAYER->pose == "normal"; }, 2));
+  const double ended_at = gameState().time;
+  ASSERT_TRUE(play.until(isCloudUp, 10));
+  EXPECT_NEAR(gameState().time - ended_at, 5, 0.01);
+}
+
+// The same with the piano: Morey plays on after the tuning, and stops again only 10 s later.
+TEST(SteveRestaurant, MoreyPlaysOnAfterATuningThatEndsAsTheClicksTimerRunsOut) {
+  Play play("steve_restaurant_5", {.story = false, .one_step_an_update = true});
+  const Object morey = object("morey_interactable");
+  ASSERT_TRUE(play.until(isCloudUp, 15));
+  play.click(morey->id);
+  ASSERT_TRUE(play.until([&] { return morey->pose == "seated_D"; }, 20));
+  // It runs out just after the second that ends the tuning.
+  gameState().variable<Float>("task_counter_start_time") = gameState().time + 1.01 - 10;
+  ASSERT_TRUE(play.until([&] { return morey->isFrameAnimationRunning("MoreySeatedPianoR"); }, 2));
+  play.wait(1);
+  EXPECT_TRUE(morey->isFrameAnimationRunning("MoreySeatedPianoR"));
+  EXPECT_FALSE(isCloudUp());
+}
+
 TEST(SteveRestaurant, WalkToTheCounterDoesNotLetACloudCountTwice) {
   Play play("steve_restaurant_1");
   ASSERT_TRUE(play.until(isCloudUp, 10));
@@ -457,6 +488,64 @@ TEST(SteveRestaurant, CameraBubbleKeepsItsBeatAndVisitsEverySpot) {
   play.wait(1);
   EXPECT_TRUE(tasks::isCompleted());
   EXPECT_NEAR(overlay->alpha, 0, 0.01);
+}
+
+// Where each step takes an update, a pause given after an action, or after a wait, still lasts as
+// long: counted in updates from one look to the next.
+TEST(SteveRestaurant, PausesKeepTheirLengthWhereEachStepTakesAnUpdate) {
+  const struct {
+    Name level;
+    Name what;
+    void (*begin)(Play&);
+    bool (*from)();
+    bool (*to)();
+    double seconds;
+  } cases[] = {
+      {"steve_restaurant_1", "a look at the phone, from her arrival",
+       [](Play& play) {
+         ASSERT_TRUE(play.until(isCloudUp, 10));
+         play.click("smartphone_interactable");
+         ASSERT_TRUE(play.until([] { return PLAYER->isMoving(); }, 5));
+       },
+       [] { return !PLAYER->isMoving(); },
+       [] {
+         return PLAYER->pose == "normal" &&
+                object("smartphone_interactable")->valueOf<Int>("look_counter") == 1;
+       },
+       1.75},
+      {"steve_restaurant_5", "a tuning, from her work to Morey's music",
+       [](Play& play) {
+         ASSERT_TRUE(play.until(isCloudUp, 15));
+         play.click("morey_interactable");
+       },
+       [] { return PLAYER->isFrameAnimationRunning("KaliraChefWork_Player"); },
+       [] { return object("morey_interactable")->isFrameAnimationRunning("MoreySeatedPianoR"); },
+       2.5},
+      {"steve_restaurant_9", "the envelope, from her work to the task",
+       [](Play& play) {
+         ASSERT_TRUE(play.until(isCloudUp, 15));
+         play.click("delivery_guy");
+       },
+       [] { return PLAYER->isFrameAnimationRunning("KaliraChefWork_Player"); },
+       [] { return tasks::isCompleted(); }, 3},
+      {"steve_restaurant_x4", "a photo",
+       [](Play& play) {
+         ASSERT_TRUE(play.until(shows("task_camera_bubble"), 11));
+         play.click("task_camera_bubble");
+       },
+       [] { return PLAYER->pose == "smartphone_photographing_pose_D"; },
+       [] { return counter("counter") == 1; }, 1},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.what);
+    Play play(row.level, {.story = false, .one_step_an_update = true});
+    closeForOthers();
+    row.begin(play);
+    ASSERT_TRUE(play.until(row.from, 30));
+    const double from = gameState().time;
+    ASSERT_TRUE(play.until(row.to, 30));
+    EXPECT_EQ(std::lround((gameState().time - from) * 60), std::lround(row.seconds * 60));
+  }
 }
 
 }  // namespace

@@ -65,6 +65,8 @@ StepList lookAround() {
   };
 }
 
+// Once the cheese has gone the task has failed, with no update between for the day's end to
+// complete it.
 StepList eatCheese() {
   StepList meal{[] { self()->alpha = 0; }};
   for (int i = 0; i <= 6; ++i) {
@@ -73,8 +75,8 @@ StepList eatCheese() {
   }
   return {
       meal,
-      together({hide(SELF), hide(TASK_CHEESE)}),
-      together({tasks::fail, [] { qbind::log::warn("task has failed"); }}),
+      together({hide(SELF), hide(TASK_CHEESE), tasks::fail,
+                [] { qbind::log::warn("task has failed"); }}),
       pauseFor(2),
   };
 }
@@ -161,13 +163,10 @@ void hitMouse() {
   mouse->alpha = 255;
   object(TASK_CHEESE)->image_name = CHEESE_IMAGE;
   playSound(MOUSE_ON_HIT_SOUND);
+  // It ducks and is between runs in one step: the rule must not find it hidden at a stop.
   sendHeroine({
-      restartTimer,
-      picture(mouse, FRAMES[0]),
-      pauseFor(FRAME_TIME),
-      hide(mouse),
-      hide(EXCLAMATION_MARK),
-      [] { stopsReached() = 0; },
+      together({restartTimer, picture(mouse, FRAMES[0]), pauseFor(FRAME_TIME)}),
+      together({hide(mouse), hide(EXCLAMATION_MARK), [] { stopsReached() = 0; }}),
   });
 }
 

@@ -86,8 +86,8 @@ void pickUpBook() {
       release(book),
       turn(SELF, Direction::Up),
       together({animate(SELF, MAP->work_frame_animation_name), pauseFor(1)}),
-      together({stopAnimation(SELF), hide(book)}),
-      [] { ++picked(); },
+      // Counted as it goes from the table, so that the barrel takes the books at once.
+      together({stopAnimation(SELF), hide(book), [] { ++picked(); }}),
   });
 }
 

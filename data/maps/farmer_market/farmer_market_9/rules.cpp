@@ -71,8 +71,7 @@ void popGoldenEgg() {
   if (is_found) return;
   is_found = true;
   egg->interpreter.registerScript({
-      together({particles(SELF, "GoldenEgg"), picture(SELF, "")}),
-      pauseFor(0.25),
+      together({particles(SELF, "GoldenEgg"), picture(SELF, ""), pauseFor(0.25)}),
       together({[] { self()->stopParticleAnimation(); }, hide(SELF), show(EGG_ID)}),
   });
 }

@@ -77,8 +77,7 @@ StepList tellJoke() {
 
       // Nobody laughs.
       together({[response] { groan(response); }, pauseFor(1.5)}),
-      pose(SELF, "dejected", "sad"),
-      pauseFor(1),
+      together({pose(SELF, "dejected", "sad"), pauseFor(1)}),
       together({pose(SELF, "normal", "sad"), walkTo(SELF, HOME)}),
       untilStill(SELF),
       together({atEase(SELF), [] { self()->variable<Bool>(TABLE_FOUND) = false; }}),

@@ -155,12 +155,13 @@ void prepare() {
   };
 }
 
+// The rest begins in the update in which it stops.
 StepList walkAndRest() {
-  return {
+  return scene({
       untilStill(SELF),
-      [] { startWaiting(qbind::randf(2, 5)); },
+      endingItsStep([] { startWaiting(qbind::randf(2, 5)); }),
       [] { self()->variable<Bool>(IS_EGG_BEING_LAYED) = true; },
-  };
+  });
 }
 
 void pickUpEgg() {

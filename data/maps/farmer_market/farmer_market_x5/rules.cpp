@@ -60,12 +60,14 @@ void repairRegister() {
   sendHeroine({
       walkUpTo(till),
       turnAndRelease(till),
-      [till] {
-        if (!MAP->work_frame_animation_name.empty())
-          self()->startFrameAnimation(PLAYER_WORK_ANIMATION_LOOPED);
-        till->display_progress = false;
-      },
-      pauseFor(1.5),
+      together({
+          [till] {
+            if (!MAP->work_frame_animation_name.empty())
+              self()->startFrameAnimation(PLAYER_WORK_ANIMATION_LOOPED);
+            till->display_progress = false;
+          },
+          pauseFor(1.5),
+      }),
   });
 }
 

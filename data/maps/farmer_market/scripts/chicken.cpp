@@ -36,17 +36,19 @@ StepList walkRound() {
   for (const Name node :
        {FEATURE_CHICKEN_PATH_NODE_2, FEATURE_CHICKEN_PATH_NODE_3, FEATURE_CHICKEN_PATH_NODE_4,
         FEATURE_CHICKEN_PATH_NODE_5, FEATURE_CHICKEN_PATH_NODE_1}) {
+    // She rests 2 s from the update in which she stops.
     round += {
         together({[] { isArrowOn() = false; }, walkTo(SELF, positionOf(node))}),
-        untilStill(SELF),
-        together({askForAClick, pauseFor(2)}),
+        scene({untilStill(SELF), together({askForAClick, pauseFor(2)})}),
     };
   }
   return round;
 }
 
+// Each beat in one step: the eggs are there from the update in which she sits, 2.5 s before she
+// gets up.
 StepList lay(const Station& eggs) {
-  return {
+  return scene({
       sound(FEATURE_CHICKEN_ONCLICK_SOUND),
       untilStill(SELF),
       walkTo(SELF, positionOf(FEATURE_CHICKEN_PATH_NODE_1)),
@@ -62,11 +64,13 @@ StepList lay(const Station& eggs) {
       },
       pauseFor(CHICKEN_NEST_TIME - 1),
       sound(FEATURE_CHICKEN_NEST_SOUND),
-      together({stopAnimation(SELF), pauseFor(0.5)}),
+      stopAnimation(SELF),
+      pauseFor(0.5),
 
-      together({place(SELF, positionOf(FEATURE_CHICKEN_PATH_NODE_1)), depth(SELF, 0)}),
+      place(SELF, positionOf(FEATURE_CHICKEN_PATH_NODE_1)),
+      depth(SELF, 0),
       [eggs] { eggs->alpha = 255; },
-  };
+  });
 }
 
 void sendToNest() {

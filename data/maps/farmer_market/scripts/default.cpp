@@ -38,15 +38,18 @@ void dropNet() {
   if (!claimPickup(net)) return net->releaseActivationLock();
   playOnClickedProp({
       perform(SELF, "FM_Net", 0.7),
-      [] {
-        createPropItem({.levelName = "farmer_market",
-                        .itemName = "net.6",
-                        .itemId = "dropped_net",
-                        .texName = "scene_animations"},
-                       1575, 512)
-            ->offset_z = -50;
-      },
-      hide(SELF),
+      // It lies on the ground as it leaves its hook.
+      together({
+          [] {
+            createPropItem({.levelName = "farmer_market",
+                            .itemName = "net.6",
+                            .itemId = "dropped_net",
+                            .texName = "scene_animations"},
+                           1575, 512)
+                ->offset_z = -50;
+          },
+          hide(SELF),
+      }),
   });
 }
 

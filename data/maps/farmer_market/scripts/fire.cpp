@@ -61,10 +61,12 @@ Bool& isOut() { return gameState().variable<Bool>(FIRE_WENT_OFF); }
 
 Bool& isWoodPickedUp() { return gameState().variable<Bool>(WOOD_PICKED_UP); }
 
+// Each image with its pause in one step, so that it shows for 0.1 s however the engine spreads the
+// steps over its updates.
 void loopOnFlame(Name image_prefix, int last_frame) {
   StepList frames;
   for (int i = 0; i <= last_frame; ++i)
-    frames += {picture(SELF, concat(image_prefix, i)), pauseFor(0.1)};
+    frames += together({picture(SELF, concat(image_prefix, i)), pauseFor(0.1)});
   object(FLAME)->interpreter.reset();
   object(FLAME)->interpreter.registerScript(frames, true);
 }
@@ -119,8 +121,7 @@ void fetchWood() {
       hide(FEATURE_EXCLAMATION_MARK),
       hide(log),
       turn(SELF, Direction::Up),
-      animate(SELF, PLAYER_WORK_ANIMATION_LOOPED),
-      pauseFor(1),
+      together({animate(SELF, PLAYER_WORK_ANIMATION_LOOPED), pauseFor(1)}),
       together({stopAnimation(SELF), pose(SELF, "placing_U", "neutral")}),
       gait(SELF, PLAYER_WALK_LOG_ANIMATION),
       [] { isWoodPickedUp() = true; },
@@ -130,8 +131,7 @@ void fetchWood() {
       untilStill(SELF),
       turn(SELF, Direction::Up),
       gait(SELF, PLAYER_ORIGINAL_WALK_ANIMATION),
-      animate(SELF, PLAYER_ORIGINAL_WORK_ANIMATION_LOOPED),
-      pauseFor(1),
+      together({animate(SELF, PLAYER_ORIGINAL_WORK_ANIMATION_LOOPED), pauseFor(1)}),
       together({stopAnimation(SELF), atEase(SELF)}),
       [steaming = steamingPot()] { relight(steaming); },
   });

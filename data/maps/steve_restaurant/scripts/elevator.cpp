@@ -171,9 +171,8 @@ StepList customerSpawn() {
       lineUpFollowers,
       callCabin,
       holdWhile([] { return !isCabinDown(); }),
-      holdWhile([] { return !holdsTheLock() && !lastOfGroup()->isMoving(); }),
-
-      rise,
+      // Each sets off in the update in which he sees the last one go, and the last goes at once.
+      scene({holdWhile([] { return !holdsTheLock() && !lastOfGroup()->isMoving(); }), rise}),
       holdWhile([] { return belowFloor(self()->map_position) != startingPointOf(guest()); }),
       together({elevatorOpen, pauseFor(DOOR_TIME)}),
 

@@ -50,10 +50,12 @@ void lookAtPhone() {
   const Object phone = tempState().selected;
   LOOKS.timer.restart();
   if (!LOOKS.isOnOffer()) return phone->releaseActivationLock();
-  sendHeroine({
+  // A look takes 1.75 s from her arrival, and the next cloud is timed from its end.
+  sendHeroine(scene({
       hide(EXCLAMATION_MARK_ID),
       walkUpToUnlessThere(phone),
-      together({turnAndRelease(phone), pauseFor(0.25)}),
+      turnAndRelease(phone),
+      pauseFor(0.25),
 
       pose(SELF, "smartphone_look", "sad"),
       hide(phone),
@@ -66,7 +68,7 @@ void lookAtPhone() {
       pauseFor(0.5),
       atEase(SELF),
       [] { LOOKS.timer.restart(); },
-  });
+  }));
 }
 
 }  // namespace

@@ -76,15 +76,13 @@ void tunePiano() {
       }),
 
       // Both are pleased.
-      together({stopAnimation(SELF), pose(SELF, "arms_hip", "smile_normal")}),
-      stopAnimation(morey),
-      together({pose(morey, "seated_D", "happy"), pauseFor(0.5)}),
+      together({stopAnimation(SELF), pose(SELF, "arms_hip", "smile_normal"), stopAnimation(morey),
+                pose(morey, "seated_D", "happy"), pauseFor(0.5)}),
       together({TUNINGS.countUse(), pauseFor(0.5)}),
 
-      // He plays on.
-      together({face(morey, "neutral"), animate(morey, MOREY_ENTERTAINER_WORK_ANIMATION_NAME)}),
-      atEase(SELF),
-      [] { TUNINGS.timer.restart(); },
+      // He plays on, under a new timer: the rule would stop him again at once under the click's.
+      together({face(morey, "neutral"), animate(morey, MOREY_ENTERTAINER_WORK_ANIMATION_NAME),
+                atEase(SELF), [] { TUNINGS.timer.restart(); }}),
   });
 }
 

@@ -79,17 +79,15 @@ void takeEnvelope() {
       atEase(SELF),
       untilStill(SELF),
       together({animate(SELF, "KaliraChefWork_Player"), pauseFor(0.5)}),
-      stopAnimation(SELF),
 
       // She has it, and he goes.
-      empty_handed,
-      together({pose(SELF, "holding_envelope", "sad"), pauseFor(0.5)}),
+      together({stopAnimation(SELF), empty_handed, pose(SELF, "holding_envelope", "sad"),
+                pauseFor(0.5)}),
       together({walkTo(courier, {OUTSIDE_X, OWN_Y}), pauseFor(0.5)}),
 
       // She tucks it away. The day may have run out meanwhile.
       together({pose(SELF, "phone_tuck", "confused2"), pauseFor(1)}),
-      atEase(SELF),
-      together({empty_handed, pauseFor(0.5)}),
+      together({atEase(SELF), empty_handed, pauseFor(0.5)}),
       [] {
         if (tasks::isOpen()) tasks::complete();
       },

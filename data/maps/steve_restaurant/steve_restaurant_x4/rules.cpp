@@ -96,11 +96,9 @@ void takePhoto() {
   sendHeroine({
       together({stopAnimation(SELF), atEase(SELF)}),
       walkUpToUnlessThere(camera_bubble),
-      pose(SELF, "smartphone_photographing_pose_D", "smug"),
-      release(camera_bubble),
-      cameraFlash(),
-      atEase(SELF),
-      [] { ++photos(); },
+      together({pose(SELF, "smartphone_photographing_pose_D", "smug"), release(camera_bubble),
+                cameraFlash()}),
+      together({atEase(SELF), [] { ++photos(); }}),
   });
   for (const PhotoSpot& spot : SPOTS) {
     if (spot.at == camera_bubble->map_position) gameState().variable<Bool>(spot.taken) = true;
