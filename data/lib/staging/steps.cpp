@@ -24,6 +24,18 @@ struct Starting {
   void operator()() const { act(); }
 };
 
+struct Switch {
+  std::function<void()> act;
+  void operator()() const { act(); }
+};
+
+struct WithTheSwitch {
+  StepList words;
+  void operator()() const {
+    for (std::size_t i = 0; i < words.size(); ++i) words[i]();
+  }
+};
+
 struct Apart {
   Step act;
   void operator()() const { act(); }
@@ -46,11 +58,12 @@ struct WaitThen {
   }
 };
 
-enum class Kind { Plain, Starts, Ends, Waits, Alone };
+enum class Kind { Plain, Starts, Ends, Switches, Waits, Alone };
 
 Kind kindOf(const Step& step) {
   if (step.target<Wait>()) return Kind::Waits;
   if (step.target<Ending>()) return Kind::Ends;
+  if (step.target<Switch>()) return Kind::Switches;
   if (step.target<Starting>()) return Kind::Starts;
   const auto* group = step.target<Together>();
   if (!group) return step.target<Apart>() || step.target<WaitThen>() ? Kind::Alone : Kind::Plain;
@@ -60,7 +73,8 @@ Kind kindOf(const Step& step) {
       case Kind::Waits:
       case Kind::Alone:
         return Kind::Alone;  // it waits as it stands, doing all of it again on each update
-      case Kind::Ends: kind = Kind::Ends; break;
+      case Kind::Ends:
+      case Kind::Switches: kind = Kind::Ends; break;
       case Kind::Starts:
         if (kind == Kind::Plain) kind = Kind::Starts;
         break;
@@ -98,6 +112,7 @@ StepList scene(const StepList& words) {
   };
   for (std::size_t i = 0; i < words.size(); ++i) {
     const Step& word = words[i];
+    if (word.target<WithTheSwitch>()) osprel::raiseFault("withTheSwitch follows no map switch");
     switch (kindOf(word)) {
       case Kind::Plain: then += word; break;
       case Kind::Starts:
@@ -106,6 +121,16 @@ StepList scene(const StepList& words) {
         break;
       case Kind::Ends:
         then += word;
+        endStep();
+        break;
+      case Kind::Switches:
+        then += word;
+        if (i + 1 < words.size()) {
+          if (const auto* after = words[i + 1].target<WithTheSwitch>()) {
+            then += after->words;
+            ++i;
+          }
+        }
         endStep();
         break;
       case Kind::Waits:
@@ -130,9 +155,20 @@ StepList apart(const StepList& words) {
 
 StepList together(const StepList& steps) { return Together{steps}; }
 
+StepList withTheSwitch(const StepList& words) {
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    if (kindOf(words[i]) != Kind::Plain) {
+      osprel::raiseFault("withTheSwitch takes no word that holds or starts a track");
+    }
+  }
+  return WithTheSwitch{words};
+}
+
 StepList holdWhile(std::function<bool()> condition) { return Wait{std::move(condition)}; }
 
 StepList endingItsStep(std::function<void()> act) { return Ending{std::move(act)}; }
+
+StepList switchingMaps(std::function<void()> act) { return Switch{std::move(act)}; }
 
 StepList startingATrack(const Who& on, std::function<void()> act) {
   if (on.isSelf()) return Ending{std::move(act)};  // it drops the rest of the track it is in
