@@ -1,7 +1,5 @@
 #include "data/lib/staging/steps.h"
 
-#include <optional>
-
 #include "data/lib/staging/who.h"
 
 namespace kalira {
@@ -9,10 +7,23 @@ namespace {
 
 using osprel::Step;
 
+// A wait holds while its condition does. The commonest, until someone stands still, has a type of
+// its own, so that each update of it costs no more than a step written by hand.
+struct Moving {
+  Who who;
+  bool operator()() const { return who->isMoving(); }
+};
+using Condition = std::function<bool()>;
+
+template <class Holds>
 struct Wait {
-  std::function<bool()> holds;
+  Holds holds;
   void operator()() const { waitWhile(holds()); }
 };
+
+bool isWait(const Step& step) {
+  return step.target<Wait<Moving>>() || step.target<Wait<Condition>>();
+}
 
 struct Ending {
   std::function<void()> act;
@@ -49,24 +60,36 @@ struct Together {
 };
 
 // A wait, and what follows it once it has passed.
+template <class Holds>
 struct WaitThen {
-  Wait wait;
+  Holds holds;
   Together then;
   void operator()() const {
-    if (wait.holds()) return waitWhile(true);
+    if (holds()) return waitWhile(true);
     then();
   }
 };
 
+bool isWaitThen(const Step& step) {
+  return step.target<WaitThen<Moving>>() || step.target<WaitThen<Condition>>();
+}
+
+StepList waitThen(const Step& wait, const StepList& then) {
+  if (const auto* moving = wait.target<Wait<Moving>>()) {
+    return WaitThen<Moving>{moving->holds, {then}};
+  }
+  return WaitThen<Condition>{wait.target<Wait<Condition>>()->holds, {then}};
+}
+
 enum class Kind { Plain, Starts, Ends, Switches, Waits, Alone };
 
 Kind kindOf(const Step& step) {
-  if (step.target<Wait>()) return Kind::Waits;
+  if (isWait(step)) return Kind::Waits;
   if (step.target<Ending>()) return Kind::Ends;
   if (step.target<Switch>()) return Kind::Switches;
   if (step.target<Starting>()) return Kind::Starts;
   const auto* group = step.target<Together>();
-  if (!group) return step.target<Apart>() || step.target<WaitThen>() ? Kind::Alone : Kind::Plain;
+  if (!group) return step.target<Apart>() || isWaitThen(step) ? Kind::Alone : Kind::Plain;
   Kind kind = Kind::Plain;
   for (std::size_t i = 0; i < group->steps.size(); ++i) {
     switch (kindOf(group->steps[i])) {
@@ -97,17 +120,17 @@ bool startsAnotherTrack(const StepList& words, std::size_t after) {
 
 StepList scene(const StepList& words) {
   StepList steps;
-  std::optional<Wait> wait;
+  const Step* wait = nullptr;
   StepList then;
   const auto endStep = [&] {
     if (wait) {
-      steps += WaitThen{*wait, {then}};
+      steps += waitThen(*wait, then);
     } else if (then.size() == 1) {
       steps += then;
     } else if (then.size() > 1) {
       steps += Together{then};
     }
-    wait.reset();
+    wait = nullptr;
     then = {};
   };
   for (std::size_t i = 0; i < words.size(); ++i) {
@@ -135,7 +158,7 @@ StepList scene(const StepList& words) {
         break;
       case Kind::Waits:
         endStep();
-        wait = *word.target<Wait>();
+        wait = &word;
         break;
       case Kind::Alone:
         endStep();
@@ -164,7 +187,11 @@ StepList withTheSwitch(const StepList& words) {
   return WithTheSwitch{words};
 }
 
-StepList holdWhile(std::function<bool()> condition) { return Wait{std::move(condition)}; }
+StepList holdWhile(std::function<bool()> condition) {
+  return Wait<Condition>{std::move(condition)};
+}
+
+StepList holdWhileMoving(const Who& who) { return Wait<Moving>{{who}}; }
 
 StepList endingItsStep(std::function<void()> act) { return Ending{std::move(act)}; }
 

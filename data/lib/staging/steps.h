@@ -42,9 +42,11 @@ StepList together(const StepList& steps);
 // it never shows without them. They neither hold nor start a track.
 StepList withTheSwitch(const StepList& words);
 
-// The two kinds of step that the rule tells apart, for the words that make them. Every wait is one
-// of these: while the condition holds, the list waits.
+// The kinds of step that the rule tells apart, for the words that make them. Every wait is one of
+// the first two: while the condition holds, or while he moves, the list waits. The second, the
+// commonest, costs an update no more than a step written by hand.
 StepList holdWhile(std::function<bool()> condition);
+StepList holdWhileMoving(const Who& who);
 // A step that ends the step it is grouped in: a pause, a line.
 StepList endingItsStep(std::function<void()> act);
 // A map switch, which ends its step too.
