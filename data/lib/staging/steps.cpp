@@ -59,13 +59,24 @@ struct Together {
   }
 };
 
-// A wait, and what follows it once it has passed.
+// The words of a step that the rule has grouped to run once.
+struct Group {
+  StepList words;
+  void operator()() const {
+    for (std::size_t i = 0; i < words.size(); ++i) words[i]();
+  }
+};
+
+// A wait, and what follows it once it has passed, which runs once.
 template <class Holds>
 struct WaitThen {
   Holds holds;
-  Together then;
+  Group then;
+  mutable bool passed = false;  // when it last ran: `runsOnce` reads it as the step returns
+
   void operator()() const {
-    if (holds()) return waitWhile(true);
+    passed = !holds();
+    if (!passed) return waitWhile(true);
     then();
   }
 };
@@ -88,11 +99,13 @@ Kind kindOf(const Step& step) {
   if (step.target<Ending>()) return Kind::Ends;
   if (step.target<Switch>()) return Kind::Switches;
   if (step.target<Starting>()) return Kind::Starts;
-  const auto* group = step.target<Together>();
-  if (!group) return step.target<Apart>() || isWaitThen(step) ? Kind::Alone : Kind::Plain;
+  const StepList* steps = step.target<Together>() ? &step.target<Together>()->steps
+                          : step.target<Group>()  ? &step.target<Group>()->words
+                                                  : nullptr;
+  if (!steps) return step.target<Apart>() || isWaitThen(step) ? Kind::Alone : Kind::Plain;
   Kind kind = Kind::Plain;
-  for (std::size_t i = 0; i < group->steps.size(); ++i) {
-    switch (kindOf(group->steps[i])) {
+  for (std::size_t i = 0; i < steps->size(); ++i) {
+    switch (kindOf((*steps)[i])) {
       case Kind::Waits:
       case Kind::Alone:
         return Kind::Alone;  // it waits as it stands, doing all of it again on each update
@@ -125,10 +138,8 @@ StepList scene(const StepList& words) {
   const auto endStep = [&] {
     if (wait) {
       steps += waitThen(*wait, then);
-    } else if (then.size() == 1) {
-      steps += then;
-    } else if (then.size() > 1) {
-      steps += Together{then};
+    } else if (then.size() > 0) {
+      steps += Group{then};
     }
     wait = nullptr;
     then = {};
@@ -168,6 +179,19 @@ StepList scene(const StepList& words) {
   }
   endStep();
   return steps;
+}
+
+bool runsOnce(const Step& step) {
+  if (step.target<Group>() || step.target<Ending>() || step.target<Switch>() ||
+      step.target<Starting>()) {
+    return true;
+  }
+  if (const auto* apart = step.target<Apart>()) {
+    return runsOnce(apart->act) || kindOf(apart->act) == Kind::Plain;
+  }
+  if (const auto* wait = step.target<WaitThen<Moving>>()) return wait->passed;
+  if (const auto* wait = step.target<WaitThen<Condition>>()) return wait->passed;
+  return false;  // a wait, or a step written by hand in a list that the rule has not grouped
 }
 
 StepList apart(const StepList& words) {

@@ -32,6 +32,11 @@ StepList scene() {
   return scene(Build());
 }
 
+// Whether the rule has made the step to run once. Only a wait may ask to run again: a step written
+// by hand that waits is grouped with the words around it, which would then run again on each
+// update. An engine may make a fault of it, as the tests' does.
+bool runsOnce(const osprel::Step& step);
+
 // Each of these words is a step of its own.
 StepList apart(const StepList& words);
 
