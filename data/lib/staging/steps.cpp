@@ -72,7 +72,7 @@ template <class Holds>
 struct WaitThen {
   Holds holds;
   Group then;
-  mutable bool passed = false;  // when it last ran: `runsOnce` reads it as the step returns
+  mutable bool passed = false;  // when it last ran; `runsOnce` reads it as the step returns
 
   void operator()() const {
     passed = !holds();

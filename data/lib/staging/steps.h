@@ -5,8 +5,8 @@
 // - the words without a hold run in one step with the pause or the line that ends them;
 // - a wait begins a step: while it holds, nothing else of its step runs, and the words after it run
 //   in the update in which it passes;
-// - a map switch ends its step, and the words after it begin the next one on the new map, but for
-//   those that `withTheSwitch` wraps right after it, which run in the switch's own step;
+// - a map switch ends its step, and the words after it begin the next one on the new map (those
+//   that `withTheSwitch` wraps right after it run in the switch's own step);
 // - so does a word that starts a track, or a run of them, so that each track has run up to its
 //   first hold before the scene goes on (an engine runs a list queued on an idle object before the
 //   next step); and a word that drops the lists of the track that it is in, since nothing after it
