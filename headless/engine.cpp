@@ -20,7 +20,7 @@ Engine::Engine(const Content& game_content, const osprel::Game& game, Profile& p
       profile(player_profile),
       options(std::move(engine_options)),
       random(options.seed, ""),
-      dispatcher(game),
+      dispatcher(game, options.runs_once),
       audio(content),
       screen(content),
       listener_(std::move(listener)) {

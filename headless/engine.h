@@ -34,6 +34,9 @@ struct Options {
   // and a list runs one step an update, held or not.
   bool clock_stops_in_cutscenes = false;
   bool one_step_an_update = false;
+  // For tests, the game's own test of the steps that it has made to run once: one of them that asks
+  // to run again is a fault, where another engine would run it again, whole, on each update.
+  bool (*runs_once)(const osprel::Step& step) = nullptr;
 };
 
 // The game reaches it through the free functions of engine/, so only one can exist at a time. The

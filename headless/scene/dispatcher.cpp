@@ -6,7 +6,7 @@ void osprel::raiseFault(std::string_view text) { throw std::runtime_error(std::s
 
 namespace headless {
 
-Dispatcher::Dispatcher(const osprel::Game& game) {
+Dispatcher::Dispatcher(const osprel::Game& game, RunsOnce runs_once) : runs_once_(runs_once) {
   for (const osprel::Unit& unit : game.shared) units_[{"", unit.path}] = &unit;
   for (const osprel::Area& area : game.areas) {
     for (const osprel::Units& units : area.units) {

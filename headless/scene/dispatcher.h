@@ -23,7 +23,9 @@ struct Origin {
 
 class Dispatcher {
  public:
-  explicit Dispatcher(const osprel::Game& game);
+  // `runs_once`, where given, tells the steps that must not ask to run again.
+  using RunsOnce = bool (*)(const osprel::Step& step);
+  explicit Dispatcher(const osprel::Game& game, RunsOnce runs_once = nullptr);
 
   // Null when the area has no such unit.
   const osprel::Unit* find(std::string_view area, std::string_view path) const;
@@ -54,6 +56,8 @@ class Dispatcher {
     return *context_.script;
   }
   bool isInStepOf(const Script& script) const { return context_.script == &script; }
+  bool checksSteps() const { return runs_once_ != nullptr; }
+  bool mustRunOnce(const osprel::Step& step) const { return runs_once_ && runs_once_(step); }
 
  private:
   struct Context {
@@ -64,6 +68,7 @@ class Dispatcher {
   void report(const std::exception& fault);
 
   std::map<std::pair<std::string_view, std::string_view>, const osprel::Unit*> units_;
+  RunsOnce runs_once_;
   Context context_;
 };
 

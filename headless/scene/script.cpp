@@ -45,9 +45,13 @@ void Script::run() {
       pass_began = pass_began || track.next == 0;
       step_number_ = track.next + 1;
       on_last_step_ = step_number_ == track.steps.size();
+      Dispatcher& dispatcher = engine().dispatcher;
+      const osprel::Step& step = track.steps[track.next];
       const bool runs_away = ++count > MOST_STEPS_IN_AN_UPDATE;
-      const bool sound = runs_away ? call(engine().dispatcher, track, stopRunaway)
-                                   : call(engine().dispatcher, track, track.steps[track.next]);
+      bool sound = runs_away ? call(dispatcher, track, stopRunaway) : call(dispatcher, track, step);
+      if (sound && asked_repeat_ && dispatcher.mustRunOnce(step)) {
+        sound = refuseToRunAgain(dispatcher, track);
+      }
       const bool goes_on = settle(track, sound);
       engine().course.runWokenBy(*this);
       if (!goes_on || runs_away) return;
@@ -61,6 +65,11 @@ void Script::run() {
       pass_began = false;
     }
   }
+}
+
+bool Script::refuseToRunAgain(Dispatcher& dispatcher, const Track& track) {
+  return call(dispatcher, track,
+              [] { osprel::raiseFault("the step was made to run once, and asks to run again"); });
 }
 
 // A list whose last step has run without a hold is over. True when it has gone.

@@ -41,12 +41,17 @@ class Script : public osprel::Interpreter {
   }
   // Runs steps up to the next hold.
   void run();
-  // The same, but quick for the commonest case: a step that waits, and goes on waiting.
+  // The same, but quick for the commonest case: a step that waits, and goes on waiting. Whether
+  // the step must run once is checked where the dispatcher checks the game's steps.
+  template <bool checks_steps>
   void resume(Dispatcher& dispatcher) {
     if (!waiting_step_) return run();
     Track& track = tracks_.front();
-    const bool sound = call(dispatcher, track, *waiting_step_);
-    if (sound && asked_repeat_ && waiting_step_) return;
+    bool sound = call(dispatcher, track, *waiting_step_);
+    if (sound && asked_repeat_ && waiting_step_) {
+      if (!checks_steps || !dispatcher.mustRunOnce(*waiting_step_)) return;
+      sound = refuseToRunAgain(dispatcher, track);
+    }
     if (settle(track, sound)) run();
   }
   // Drops the hold and every step of the current list but its last.
@@ -81,6 +86,8 @@ class Script : public osprel::Interpreter {
     std::size_t next = 0;
   };
 
+  // The fault of a step that was made to run once and asks to run again. False, as after a fault.
+  bool refuseToRunAgain(Dispatcher& dispatcher, const Track& track);
   bool isHeld() const { return waiting_time > 0 || (line_ && !line_->closed); }
   // False after a fault.
   bool call(Dispatcher& dispatcher, const Track& track, const osprel::Step& step) {

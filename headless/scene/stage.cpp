@@ -81,13 +81,20 @@ void Stage::moveObjects(double seconds) {
   for (Body* body : bodies_) body->advance(seconds);
 }
 
+// The check of the game's steps, for the tests, costs the other runs nothing.
 void Stage::runInterpreters(double seconds) {
+  if (engine().dispatcher.checksSteps()) return runEachInterpreter<true>(seconds);
+  runEachInterpreter<false>(seconds);
+}
+
+template <bool checks_steps>
+void Stage::runEachInterpreter(double seconds) {
   Dispatcher& dispatcher = engine().dispatcher;
   // By index: a step may create objects.
   for (std::size_t i = 0; i < bodies_.size(); ++i) {
     Script& script = bodies_[i]->script;
     if (!script.tick(seconds)) continue;
-    script.resume(dispatcher);
+    script.resume<checks_steps>(dispatcher);
     if (retired_) return;
     if (!doomed_.empty()) removeQueued();
   }

@@ -42,6 +42,8 @@ class Stage : public osprel::Map {
  private:
   friend class osprel::Map;
 
+  template <bool checks_steps>
+  void runEachInterpreter(double seconds);
   void build(const ObjectData& object_data);
   osprel::MapObject& adopt(std::unique_ptr<osprel::MapObject> object);
   void freeRemoved();

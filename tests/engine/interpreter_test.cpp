@@ -121,6 +121,40 @@ TEST_F(Interpreters, StopAFaultyListAndFreeItsLock) {
   EXPECT_THAT(faults[0].text, HasSubstr("step 2"));
 }
 
+// A step written by hand that waits is grouped with the words around it, which would then run again
+// on each update; so asking to run again is a fault but for a wait's own step.
+TEST_F(Interpreters, MakeAFaultOfAGroupedStepThatAsksToRunAgain) {
+  const auto byHand = [] { waitWhile(true); };
+  const auto forTwoUpdates = [] {
+    return holdWhile([count = 0]() mutable { return ++count < 3; });
+  };
+  const struct {
+    StepList words;
+    Name ran;  // the fault stops the list
+    bool faults;
+  } cases[] = {
+      {{mark('a'), byHand, mark('b')}, "ab", true},
+      {{pauseFor(0.1), mark('a'), byHand}, "a", true},
+      {{forTwoUpdates(), mark('a'), byHand, mark('b')}, "ab", true},
+      {{mark('a'), forTwoUpdates(), mark('b')}, "ab", false},
+      {{together({mark('w'), forTwoUpdates()}), mark('b')}, "wwwb", false},
+      {{apart({mark('a'), forTwoUpdates(), mark('b')})}, "ab", false},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.ran);
+    ran = "";
+    Diner diner;
+    diner.expects_trouble = row.faults;
+    bell().registerScript(scene(row.words));
+    diner.update(10);
+    EXPECT_EQ(ran, row.ran);
+    const auto faults = diner.all<event::Fault>();
+    ASSERT_EQ(faults.size(), row.faults ? 1U : 0U);
+    for (const event::Fault& fault : faults)
+      EXPECT_THAT(fault.text, HasSubstr("asks to run again"));
+  }
+}
+
 void queueItselfAgain() { self()->interpreter.registerScript(queueItselfAgain); }
 
 TEST_F(Interpreters, ReportARunawayListAndAStall) {

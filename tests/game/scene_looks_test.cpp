@@ -60,6 +60,58 @@ const OwnSteps OWN_STEPS[] = {
     {"carlos_restaurant_9", FINISH, "jennifer", "evil_smile"},
     {"farmer_market_7", START, "kalira", "at 845,725"},
     {"farmer_market_10", FINISH, "morey", "at 475,655"},
+    // A finish's map as its preparation leaves it, for the update of the switch, before the opening
+    // that the step after it brings. In the office the cabin stands where the map has it until the
+    // first ride up, and the opening moves Kalira's chair, and on day 8 the pendrive, to her desk.
+    {"carlos_restaurant_2", FINISH, "elevator_bottom", "at 1222,860"},
+    {"carlos_restaurant_2", FINISH, "elevator_top", "at 1222,582"},
+    {"carlos_restaurant_4", FINISH, "elevator_bottom", "at 1222,860"},
+    {"carlos_restaurant_4", FINISH, "elevator_top", "at 1222,582"},
+    {"carlos_restaurant_4", FINISH, "chair_0_2", "at 920,565"},
+    {"carlos_restaurant_5", FINISH, "elevator_bottom", "at 1222,860"},
+    {"carlos_restaurant_5", FINISH, "elevator_top", "at 1222,582"},
+    {"carlos_restaurant_5", FINISH, "chair_0_2", "at 920,565"},
+    {"carlos_restaurant_6", FINISH, "chair_0_2", "at 920,565"},
+    {"carlos_restaurant_8", FINISH, "chair_0_2", "at 920,565"},
+    {"carlos_restaurant_8", FINISH, "pendrive", "at 850,430"},
+    // Carlos's restaurant before its opening takes the table menu and the condiments away and
+    // dresses the room for the fiesta.
+    {"carlos_restaurant_7", FINISH, "condiments_2", "at 1400,350"},
+    {"carlos_restaurant_7", FINISH, "menu_table_2", "at 1380,350"},
+    {"carlos_restaurant_7", FINISH, "flowers_entry_left", "at 950,330"},
+    {"carlos_restaurant_7", FINISH, "flowers_entry_right", "at 1200,330"},
+    {"carlos_restaurant_9", FINISH, "flowers_entry_left", "at 950,330"},
+    {"carlos_restaurant_9", FINISH, "flowers_entry_right", "at 1200,330"},
+    // Sophie's restaurant before the home telephone is moved 35 px left and 20 px up, after a wait
+    // until the heroine of play stands (day 1), or after the baking props (day 4); before the
+    // napkins
+    // are hidden (days 4 and 8) and the objects on the left drawn behind the guests (day 8), after
+    // the party decorations.
+    {"sophie_restaurant_1", FINISH, "phone_off_R", "at 1400,640"},
+    {"sophie_restaurant_1", FINISH, "phone_shadow_R", "at 1400,650"},
+    {"sophie_restaurant_4", FINISH, "phone_off", "at 420,640"},
+    {"sophie_restaurant_4", FINISH, "phone_shadow", "at 420,650"},
+    {"sophie_restaurant_4", FINISH, "napkin_1", "at 710,350"},
+    {"sophie_restaurant_4", FINISH, "napkin_2", "at 1360,350"},
+    {"sophie_restaurant_4", FINISH, "napkin_3", "at 400,590"},
+    {"sophie_restaurant_8", FINISH, "napkin_1", "at 710,350"},
+    {"sophie_restaurant_8", FINISH, "napkin_2", "at 1360,350"},
+    {"sophie_restaurant_8", FINISH, "napkin_3", "at 400,590"},
+    {"sophie_restaurant_8", FINISH, "objects_left", " z0 "},
+    // The farmer market before its second step hides the napkins; Steve's restaurant before the
+    // opening that follows the switch and an empty step puts the plants on the right behind the
+    // guests (day 1), hides the napkins (day 4), or, after a second empty step, parks the cabin
+    // below the floor (day 9); the hospital before its night dressing hides the morning light.
+    {"farmer_market_6", FINISH, "napkin_1", "at 500,490"},
+    {"farmer_market_6", FINISH, "napkin_2", "at 900,490"},
+    {"farmer_market_6", FINISH, "napkin_3", "at 1270,490"},
+    {"steve_restaurant_1", FINISH, "plants_right", " z0 "},
+    {"steve_restaurant_4", FINISH, "napkin_1", "at 681,540"},
+    {"steve_restaurant_4", FINISH, "napkin_2", "at 1074,540"},
+    {"steve_restaurant_4", FINISH, "napkin_3", "at 1420,380"},
+    {"steve_restaurant_5", FINISH, "morning", "at 360,250"},
+    {"steve_restaurant_9", FINISH, "elevator_bottom", "at 460,340"},
+    {"steve_restaurant_9", FINISH, "elevator_top", "at 460,100"},
     // The music cue in a step of its own, after she has walked up to Peter and before the kiss.
     {"sophie_restaurant_9", FINISH, "kalira", "at 1030,620"},
     // Tracks written one action a step: the cart's, and the bowl-washing.
@@ -144,10 +196,11 @@ Looks looksOfScenes(Name level, bool one_step_an_update) {
       if (body->removed) continue;
       // A looping track goes on for as long as the scene lasts, and draws its poses at random.
       if (!in_scene || !object.visible || body->script.isLooping()) continue;
-      // A finish switches maps in its first step and dresses the new one in the next: one step
-      // at a time, the map shows as prepared for an update, the heroine of play on it, before
-      // its opening hides her.
-      if (new_map && phase == Phase::Finish && one_step_an_update) continue;
+      // A finish switches maps in its first step and hides the heroine of play in its opening,
+      // the next: one step at a time, she stands on the new map for an update.
+      if (new_map && phase == Phase::Finish && one_step_an_update && &object == PLAYER.get()) {
+        continue;
+      }
       const String look = lookOf(object);
       if (object.isMoving()) stood_before.erase(object.id);
       if (!object.isMoving() && last_look[object.id] != look) {

@@ -91,6 +91,21 @@ TEST(SophieStory, TheMusicComesBackWhenTheRomanticStingHasEnded) {
   }
 }
 
+// The finish of day 9 shows the tower on the new map in the switch's own step, so that the map is
+// never seen without it, where each step takes an update too.
+TEST(SophieStory, TheTowerStandsFromTheFirstUpdateOfTheDay9Finish) {
+  for (const bool one_step_an_update : {false, true}) {
+    SCOPED_TRACE(one_step_an_update ? "one step an update" : "steps run on");
+    Play play("sophie_restaurant_9", {.one_step_an_update = one_step_an_update});
+    const headless::Stage* played_on = nullptr;
+    ASSERT_TRUE(play.playUntil([&] {
+      if (play.phase() == Phase::Play) played_on = &play.engine.stage();
+      return play.phase() == Phase::Finish && &play.engine.stage() != played_on;
+    }));
+    EXPECT_TRUE(isShown("eiffel"));
+  }
+}
+
 TEST(SophieStory, AQuickReaderStillWaitsForTheCakeToBeServed) {
   Play play("sophie_restaurant_2", WITH_STORY);
   play.reading_time = 0;

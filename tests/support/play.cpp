@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "data/game.h"
+#include "data/lib/staging/steps.h"
 
 void mesora::PrintTo(const Position2& position, std::ostream* out) {
   *out << '(' << position.x << ", " << position.y << ')';
@@ -21,12 +22,23 @@ Play::Play(Name level, const headless::Options& options)
   begin(level);
 }
 
+namespace {
+
+// A step that the game has made to run once and that asks to run again fails the test.
+headless::Options checkingSteps(headless::Options options) {
+  options.runs_once = runsOnce;
+  return options;
+}
+
+}  // namespace
+
 Play::Play(const headless::Content& content, const osprel::Game& game,
            const headless::Options& options, headless::Profile start_profile)
     : profile(std::move(start_profile)),
-      engine(content, game, profile, options, [this](const headless::Event& happening) {
-        events.emplace_back(headless::engine().course.phase(), happening);
-      }) {}
+      engine(content, game, profile, checkingSteps(options),
+             [this](const headless::Event& happening) {
+               events.emplace_back(headless::engine().course.phase(), happening);
+             }) {}
 
 Play::~Play() { checkForTrouble(); }
 

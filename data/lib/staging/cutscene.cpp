@@ -152,11 +152,11 @@ StepList fadeMusic() {
 StepList sting(Name bumper) { return together({fadeMusic(), sound(bumper)}); }
 
 StepList switchMap(Name area) {
-  return endingItsStep([name = String(area)] { gameState().prepareMap(name); });
+  return switchingMaps([name = String(area)] { gameState().prepareMap(name); });
 }
 
 StepList switchMap(Name area, Name playlist) {
-  return endingItsStep([name = String(area), music = String(playlist)] {
+  return switchingMaps([name = String(area), music = String(playlist)] {
     handOffPlaylist(music);
     gameState().prepareMap(name);
   });

@@ -90,6 +90,7 @@ StepList atDusk();
 StepList fadeMusic();
 StepList sting(Name bumper);
 // The last step of a start, and the first of a finish. With a playlist it hands the music over.
+// What must stand on the new map from its first update follows it in `withTheSwitch`.
 StepList switchMap(Name area);
 StepList switchMap(Name area, Name playlist);
 

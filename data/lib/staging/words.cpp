@@ -10,9 +10,7 @@ StepList pauseFor(double seconds) {
   return endingItsStep([seconds] { startWaiting(seconds); });
 }
 
-StepList untilStill(const Who& who) {
-  return holdWhile([who] { return who->isMoving(); });
-}
+StepList untilStill(const Who& who) { return holdWhileMoving(who); }
 
 StepList untilAllStill(std::initializer_list<Who> walkers) {
   return holdWhile([all = std::vector<Who>(walkers)] {

@@ -8,7 +8,6 @@ constexpr Dialogue line{"sophie_restaurant.Cutscene_EP2_DAY9_DAY_END_"};
 
 StepList opening() {
   return {
-      show("eiffel"),
       hide(PLAYER),
       byNight(),
       enter(KALIRA, "KaliraChef", "kalira", {1370, 445}),
@@ -67,6 +66,7 @@ StepList theKiss() {
 StepList day9Finish() {
   return {
       switchMap("sophie_restaurant"),
+      withTheSwitch(show("eiffel")),
       opening(),
       theyMeet(),
       theKiss(),
