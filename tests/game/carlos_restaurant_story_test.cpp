@@ -1,4 +1,5 @@
 #include "data/lib/staging/rides.h"
+#include "tests/support/levels.h"
 #include "tests/support/scenes.h"
 
 namespace kalira {
@@ -86,6 +87,21 @@ TEST(Tutorial, LeadsThroughEveryGateToADayWithItsTask) {
                           "soup_0", "customer_4", "customer_5", "checkout1"));
   EXPECT_TRUE(gameGui("container_task")->visible && object("mouse"));
   EXPECT_EQ(gameState().score, 0);
+}
+
+// The arrow blinks once a second where each step takes an update too: half a second hidden, half a
+// second shown.
+TEST(Tutorial, ArrowBlinksOnceASecondWhereEachStepTakesAnUpdate) {
+  Play play("carlos_restaurant_1", {.one_step_an_update = true});
+  ASSERT_TRUE(play.playUntil([&] { return play.phase() == Phase::Tutorial; }));
+  ASSERT_TRUE(play.until([] { return object("tutorial_arrow").get() != nullptr; }, 5));
+  const Object arrow = object("tutorial_arrow");
+  ASSERT_TRUE(play.until([&] { return !arrow->visible; }, 5));
+  ASSERT_TRUE(play.until([&] { return arrow->visible; }, 5));
+  const int shown = updatesWhile(play, [&] { return arrow->visible; });
+  const int hidden = updatesWhile(play, [&] { return !arrow->visible; });
+  EXPECT_EQ(shown, 30);
+  EXPECT_EQ(hidden, 30);
 }
 
 TEST(Tutorial, FirstGuestGetsTheDishOfThePlayersVariants) {

@@ -1,5 +1,8 @@
 // Carlos teaches the trade in three lessons, with real customers. A blinking arrow shows each
 // click, and only that click is taken.
+#include <memory>
+#include <utility>
+
 #include "data/lib/staging/gate.h"
 #include "data/lib/util/tasks.h"
 #include "data/maps/carlos_restaurant/story.h"
@@ -109,10 +112,13 @@ StepList setUp() {
 
       // The arrow blinks once a second, and with each blink the guests find new patience.
       props("gui", {{ARROW, "arrow_bubble", OFF_THE_MAP, 145}}),
-      loopTrack(ARROW, {hide(SELF), pauseFor(0.5), show(SELF), pauseFor(0.5),
-                        [] {
+      // The raise that ends each second goes with the next blink's hiding, so that a second lasts
+      // a second where each step takes an update too.
+      loopTrack(ARROW, {[is_first = std::make_shared<bool>(true)] {
+                          if (std::exchange(*is_first, false)) return;
                           for (const Customer& guest : MAP->customers) guest->increaseMood();
-                        }}),
+                        },
+                        hide(SELF), pauseFor(0.5), show(SELF), pauseFor(0.5)}),
       [] {
         createGeneric(DOOR_TIMER);
         tempState().select_object_data.clear();
@@ -134,8 +140,8 @@ void showPlayMenu() {
 StepList opening() {
   return {
       hide("customer_1"),
-      walkThenPose(MAN1, {{1030, OWN_Y}, {1030, 290}}, "arms_crossed", "neutral"),
-      pauseFor(1.5),
+      together({walkThenPose(MAN1, {{1030, OWN_Y}, {1030, 290}}, "arms_crossed", "neutral"),
+                pauseFor(1.5)}),
       pose(CARLOS, "arms_crossed", "smug"),
       line(CARLOS, "TutorialStartTutor_0"),
       pose(PLAYER, "thoughtful", "smug_smile"),
@@ -270,8 +276,7 @@ StepList tableLesson() {
       pauseFor(1),
       untilStill("customer_2"),
       askForClick("checkout1", OVER_CHECKOUT),
-      openDoorsForOne(),
-      pauseFor(1),
+      together({openDoorsForOne(), pauseFor(1)}),
       untilStill(PLAYER),
       pauseFor(1),
       stand(TEEN2, {450, 475}),
