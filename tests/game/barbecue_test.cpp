@@ -14,8 +14,6 @@ Customer seat(Play& play, Name table, const StringArray& ids, const StringArray&
   return leader;
 }
 
-const headless::Options ONE_STEP{.story = false, .one_step_an_update = true};
-
 void leaveSteveWithThePhone(Play& play) {
   play.wait(10.1);
   play.send("smartphone_task");
@@ -439,7 +437,7 @@ TEST(Barbecue, TheDeliveryIsTakenOnce) {
 // Where each step takes an update, the box still changes hands in one of them, and both set off in
 // the next.
 TEST(Barbecue, TheBoxChangesHandsInOneUpdateWhereEachStepTakesAnUpdate) {
-  Play play("barbecue_9", {.story = false, .one_step_an_update = true});
+  Play play("barbecue_9", ONE_STEP);
   ASSERT_TRUE(play.until(shows("exclamation_mark")));
   const Object guy = object("delivery_guy");
   play.click("delivery_guy");

@@ -229,7 +229,7 @@ TEST(FarmerMarket, LateHitRestoresMouseAndCheese) {
 // The day runs out in the update in which the mouse finishes the cheese: the task fails all the
 // same, also where each step takes an update.
 TEST(FarmerMarket, MouseThatEatsTheCheeseAsTheDayEndsFailsTheTask) {
-  Play play("farmer_market_1", {.story = false, .one_step_an_update = true});
+  Play play("farmer_market_1", ONE_STEP);
   ASSERT_TRUE(play.until([] { return object("task_cheese")->image_name.ends_with("poof_6"); }));
   // It runs out as the last frame's 0.1 s end.
   gameState().level.time_limit = gameState().time + 0.09;
@@ -273,7 +273,7 @@ TEST(FarmerMarket, BookCountsOnceAndTheBarrelOpensTheTable) {
 
 // The last book counts in the update in which she lifts it, so the barrel takes a click at once.
 TEST(FarmerMarket, BarrelTakesTheBooksAsSoonAsTheLastIsLifted) {
-  Play play("farmer_market_3", {.story = false, .one_step_an_update = true});
+  Play play("farmer_market_3", ONE_STEP);
   play.send("law_book1_id");
   play.send("law_book2_id");
   play.click("law_book3_id");
@@ -492,15 +492,7 @@ void sendHenToLay(Play& play) {
 // Where each step takes an update, a pause given after an action, or after a wait, still lasts as
 // long: counted in updates from one look to the next.
 TEST(FarmerMarket, PausesKeepTheirLengthWhereEachStepTakesAnUpdate) {
-  const struct {
-    Name level;
-    Name what;
-    void (*begin)(Play&);
-    bool (*from)();
-    bool (*to)();
-    double seconds;
-    bool upgraded = false;
-  } cases[] = {
+  const TimedPause cases[] = {
       {"farmer_market_4", "a frame of the flame", [](Play&) {},
        [] { return object("flame")->image_name.ends_with("fire_3"); },
        [] { return object("flame")->image_name.ends_with("fire_4"); }, 0.1},
@@ -550,16 +542,7 @@ TEST(FarmerMarket, PausesKeepTheirLengthWhereEachStepTakesAnUpdate) {
        [] { return !object("morey_stand_up_task")->isMoving(); },
        [] { return object("morey_stand_up_task")->isMoving(); }, 8.5},
   };
-  for (const auto& row : cases) {
-    SCOPED_TRACE(row.what);
-    Play play(row.level, {.story = false, .upgraded = row.upgraded, .one_step_an_update = true});
-    keepOthersOut();
-    row.begin(play);
-    ASSERT_TRUE(play.until(row.from, 60));
-    const double from = gameState().time;
-    ASSERT_TRUE(play.until(row.to, 60));
-    EXPECT_EQ(std::lround((gameState().time - from) * 60), std::lround(row.seconds * 60));
-  }
+  expectTheirLengths(cases);
 }
 
 }  // namespace

@@ -177,7 +177,7 @@ TEST(SophieRestaurant, TheBubbleTakesNoClickDuringItsOwnScene) {
 // Also where each step takes an update: the bubble shows at once at the next spot, and never again
 // at the spot that it leaves.
 TEST(SophieRestaurant, ALateUseIsFollowedAtOnceByTheBubbleAtTheNextSpot) {
-  Play play("sophie_restaurant_3", {.story = false, .one_step_an_update = true});
+  Play play("sophie_restaurant_3", ONE_STEP);
   const Object cloud = object("bubble_interactable");
   ASSERT_TRUE(play.until([&] { return cloud->visible; }));
   // She stands at it, and the bubble is due again during her scene.
@@ -375,7 +375,7 @@ TEST(SophieRestaurant, PeterWaitsForACalmDownThatIsOnItsWay) {
 
 // As soon as his cloud shows, a click on him calms him down, also where each step takes an update.
 TEST(SophieRestaurant, PeterCanBeCalmedFromTheFirstUpdateOfHisCloud) {
-  Play play("sophie_restaurant_8", {.story = false, .one_step_an_update = true});
+  Play play("sophie_restaurant_8", ONE_STEP);
   ASSERT_TRUE(play.until(isCloudUp));
   play.click("peter_cleaner");
   EXPECT_TRUE(play.until([] { return taskCounter() == 1; }, 20));
@@ -412,7 +412,7 @@ TEST(SophieRestaurant, ATableClickedAsPeterIsLetGoIsCleaned) {
   for (const auto& [level, counted] :
        {std::pair{"sophie_restaurant_2", 5}, {"sophie_restaurant_8", 0}}) {
     SCOPED_TRACE(level);
-    Play play(level, {.story = false, .one_step_an_update = true});
+    Play play(level, ONE_STEP);
     keepOthersOut();
     gameState().variable<Int>("task_counter") = counted;
     ASSERT_TRUE(play.until(isCloudUp));

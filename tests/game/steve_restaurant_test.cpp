@@ -121,7 +121,7 @@ TEST(SteveElevator, BringsEverybodyUpInALongAndCrowdedDay) {
 // Three groups come at once, so their first steps run in the same update. Where each step takes an
 // update, they still ride one after the other.
 TEST(SteveElevator, GroupsThatComeAtOnceRideInTurnWhereEachStepTakesAnUpdate) {
-  Play play("steve_restaurant_1", {.story = false, .one_step_an_update = true});
+  Play play("steve_restaurant_1", ONE_STEP);
   closeForOthers();
   sendUp({"first"}, "table0");
   sendUp({"leader", "follower"}, "table1");
@@ -239,7 +239,7 @@ TEST(SteveRestaurant, ClickWithoutTheCloudOnlyPutsItOff) {
 // She has come so late that the click's own 5 s run out as she lowers the phone: the next cloud
 // waits 5 s from the end of the look all the same, also where each step takes an update.
 TEST(SteveRestaurant, NextCloudComesFiveSecondsAfterTheLook) {
-  Play play("steve_restaurant_1", {.story = false, .one_step_an_update = true});
+  Play play("steve_restaurant_1", ONE_STEP);
   const Object phone = object("smartphone_interactable");
   ASSERT_TRUE(play.until(isCloudUp, 10));
   play.click(phone->id);
@@ -254,7 +254,7 @@ TEST(SteveRestaurant, NextCloudComesFiveSecondsAfterTheLook) {
 
 // The same with the piano: Morey plays on after the tuning, and stops again only 10 s later.
 TEST(SteveRestaurant, MoreyPlaysOnAfterATuningThatEndsAsTheClicksTimerRunsOut) {
-  Play play("steve_restaurant_5", {.story = false, .one_step_an_update = true});
+  Play play("steve_restaurant_5", ONE_STEP);
   const Object morey = object("morey_interactable");
   ASSERT_TRUE(play.until(isCloudUp, 15));
   play.click(morey->id);
@@ -493,14 +493,7 @@ TEST(SteveRestaurant, CameraBubbleKeepsItsBeatAndVisitsEverySpot) {
 // Where each step takes an update, a pause given after an action, or after a wait, still lasts as
 // long: counted in updates from one look to the next.
 TEST(SteveRestaurant, PausesKeepTheirLengthWhereEachStepTakesAnUpdate) {
-  const struct {
-    Name level;
-    Name what;
-    void (*begin)(Play&);
-    bool (*from)();
-    bool (*to)();
-    double seconds;
-  } cases[] = {
+  const TimedPause cases[] = {
       {"steve_restaurant_1", "a look at the phone, from her arrival",
        [](Play& play) {
          ASSERT_TRUE(play.until(isCloudUp, 10));
@@ -536,16 +529,7 @@ TEST(SteveRestaurant, PausesKeepTheirLengthWhereEachStepTakesAnUpdate) {
        [] { return PLAYER->pose == "smartphone_photographing_pose_D"; },
        [] { return counter("counter") == 1; }, 1},
   };
-  for (const auto& row : cases) {
-    SCOPED_TRACE(row.what);
-    Play play(row.level, {.story = false, .one_step_an_update = true});
-    closeForOthers();
-    row.begin(play);
-    ASSERT_TRUE(play.until(row.from, 30));
-    const double from = gameState().time;
-    ASSERT_TRUE(play.until(row.to, 30));
-    EXPECT_EQ(std::lround((gameState().time - from) * 60), std::lround(row.seconds * 60));
-  }
+  expectTheirLengths(cases, closeForOthers);
 }
 
 }  // namespace

@@ -115,17 +115,24 @@ TEST(ProgressActivation, StartsTheWorkAndKeepsTheLock) {
   EXPECT_FALSE(diner.engine.input.takesClick("bell"));
 }
 
-// She stands at the bell when she is sent on an errand and then to the bell: she walks back, for
-// where she stands is looked at as her turn comes, not as the list is built.
+// She stands at the bell when she is sent on an errand and then to the bell: she walks back, and
+// what she does only away from it is done, for where she stands is looked at as her turn comes,
+// not as the list is built.
 TEST(Errands, LookWhereSheStandsWhenHerTurnComes) {
   constexpr Position2 ERRAND{200, 500};
   Diner diner;
   const Object bell = object("bell");
   PLAYER->map_position = bell->activation_map_position;
   sendHeroine(walkToAndWait(SELF, ERRAND));
-  sendHeroine(walkUpToUnlessThere(bell));
+  sendHeroine({unlessThere(bell->activation_map_position, pose(SELF, "away", "neutral")),
+               walkUpToUnlessThere(bell)});
   diner.wait(5);
   EXPECT_EQ(PLAYER->map_position, bell->activation_map_position);
+  EXPECT_EQ(PLAYER->pose, "away");
+
+  sendHeroine(unlessThere(bell->activation_map_position, pose(SELF, "again", "neutral")));
+  diner.wait(1);
+  EXPECT_EQ(PLAYER->pose, "away");
 }
 
 TEST(Mouse, PopsUpOnScheduleAndPaysOnceALevel) {

@@ -52,6 +52,21 @@ void expectTheirSeconds(std::span<const TimedBeat> beats, headless::Options opti
   }
 }
 
+void expectTheirLengths(std::span<const TimedPause> pauses, void (*shut)()) {
+  for (const TimedPause& pause : pauses) {
+    SCOPED_TRACE(pause.what);
+    Play play(pause.level,
+              {.story = false, .upgraded = pause.upgraded, .one_step_an_update = true});
+    shut();
+    pause.begin(play);
+    ASSERT_TRUE(play.until(pause.from, 60));
+    const double from = gameState().time;
+    ASSERT_TRUE(play.until(pause.to, 60));
+    EXPECT_EQ(std::lround((gameState().time - from) * play.engine.options.fps),
+              std::lround(pause.seconds * play.engine.options.fps));
+  }
+}
+
 void doNothing(Play& /*play*/) {}
 
 TEST_P(FailingTask, FailsOnceAfterItsBlunder) {

@@ -37,6 +37,19 @@ struct TimedBeat {
 // Each beat keeps its seconds, in whole updates, where each step takes an update.
 void expectTheirSeconds(std::span<const TimedBeat> beats, headless::Options options = NO_STORY);
 
+// A pause of a list of play: after `begin`, the time from the look `from` to the look `to`.
+struct TimedPause {
+  Name level;
+  Name what;
+  void (*begin)(Play&);
+  bool (*from)();
+  bool (*to)();
+  double seconds;
+  bool upgraded = false;
+};
+// Each lasts its seconds, in whole updates, where each step takes an update, with nobody let in.
+void expectTheirLengths(std::span<const TimedPause> pauses, void (*shut)() = keepOthersOut);
+
 // A task that fails after a blunder, the player doing nothing from then on. Each episode
 // instantiates the test with its own.
 struct Failure {

@@ -36,6 +36,7 @@ const headless::Content& gameContent();
 inline const headless::Options NO_STORY{.story = false};
 inline const headless::Options WITH_STORY{};
 inline const headless::Options UPGRADED{.story = false, .upgraded = true};
+inline const headless::Options ONE_STEP{.story = false, .one_step_an_update = true};
 
 // A fault, a stall, or a name that the content lacks fails the test, unless it is expected.
 class Play {
